@@ -1,0 +1,73 @@
+#include "application.h"
+
+#include "ansi.h"
+#include "colors.h"
+#include "fonts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+namespace ui {
+
+namespace {
+
+QString& title()
+{
+    static QString value;
+    return value;
+}
+
+void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // texts may hold what the user typed
+    box.exec();
+}
+
+} // namespace
+
+Application::Application(const QString& applicationTitle)
+{
+    title() = applicationTitle;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+}
+
+Application::~Application()
+{
+    while (!forms_.empty()) {
+        delete forms_.back();
+        forms_.pop_back();
+    }
+}
+
+void Application::adopt(Form* form)
+{
+    forms_.push_back(form);
+    if (forms_.size() == 1)
+        QObject::connect(form, &Form::closed, form, [] { QCoreApplication::exit(0); });
+}
+
+int Application::Run()
+{
+    if (MainForm() == nullptr)
+        return 0;
+    MainForm()->show();
+    return QApplication::exec();
+}
+
+QString Application::Title() { return title(); }
+
+void MessageBox(const QString& text, const QString& caption)
+{
+    showBox(QMessageBox::NoIcon, caption, text);
+}
+
+void ShowException(const std::string& message)
+{
+    showBox(QMessageBox::Critical, Application::Title(), fromAnsi(message) + QLatin1Char('.'));
+}
+
+} // namespace ui

@@ -1,0 +1,132 @@
+#include "cellboard.h"
+
+#include "ansi.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <stdexcept>
+
+namespace ui {
+
+CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind)
+    : QWidget(groupBox)
+    , kind_(kind)
+    , size_(size)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    cells_.reserve(static_cast<std::size_t>(size));
+    shown_.reserve(static_cast<std::size_t>(size));
+}
+
+void CellBoard::add(const Cell& cell)
+{
+    if (count() >= size_)
+        throw std::length_error("cell board " + objectName().toStdString() + " is full");
+    cells_.push_back(cell);
+    shown_.push_back(fromAnsi(cell.text));
+    Cell& added = cells_.back();
+    if (kind_ == Kind::Label)
+        added.bounds.setSize(QFontMetrics(added.font).size(Qt::TextSingleLine, shown_.back()));
+    extent_ = extent_.united(added.bounds);
+    setGeometry(extent_);
+}
+
+void CellBoard::setText(int slot, const std::string& text)
+{
+    Cell& target = at(slot);
+    if (target.text == text)
+        return;
+    target.text = text;
+    shown_[index(slot)] = fromAnsi(text);
+    repaintCell(target);
+}
+
+void CellBoard::setColor(int slot, QRgb background)
+{
+    Cell& target = at(slot);
+    if (target.background == background)
+        return;
+    target.background = background;
+    repaintCell(target);
+}
+
+void CellBoard::setFontColor(int slot, QRgb color)
+{
+    Cell& target = at(slot);
+    if (target.fontColor == color)
+        return;
+    target.fontColor = color;
+    repaintCell(target);
+}
+
+void CellBoard::setCellVisible(int slot, bool visible)
+{
+    Cell& target = at(slot);
+    if (target.visible == visible)
+        return;
+    target.visible = visible;
+    repaintCell(target);
+}
+
+QStringList CellBoard::cellTexts() const { return QStringList(shown_.begin(), shown_.end()); }
+
+QVariantList CellBoard::cellVisible() const
+{
+    QVariantList flags;
+    flags.reserve(count());
+    for (const auto& c : cells_)
+        flags.append(c.visible);
+    return flags;
+}
+
+void CellBoard::repaintCell(const Cell& cell) { update(cell.bounds.translated(-extent_.topLeft())); }
+
+void CellBoard::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.translate(-extent_.topLeft());
+    const QRect exposed = event->rect().translated(extent_.topLeft());
+    const QFont* currentFont = nullptr;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const Cell& c = cells_[i];
+        if (!c.visible || !c.bounds.intersects(exposed))
+            continue;
+        if (currentFont == nullptr || c.font != *currentFont) {
+            painter.setFont(c.font);
+            currentFont = &c.font;
+        }
+        if (kind_ == Kind::Panel) {
+            paintPanel(painter, c, shown_[i]);
+        } else {
+            painter.setPen(QColor(c.fontColor));
+            painter.drawText(c.bounds, Qt::AlignLeft | Qt::AlignTop, shown_[i]);
+        }
+    }
+}
+
+void CellBoard::paintPanel(QPainter& painter, const Cell& cell, const QString& text) const
+{
+    const QRect& r = cell.bounds;
+    painter.fillRect(r, QColor(cell.background));
+    painter.setPen(QColor(clBtnHighlight));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(clBtnShadow));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    if (!text.isEmpty()) {
+        painter.setPen(QColor(cell.fontColor));
+        painter.drawText(r, Qt::AlignCenter, text);
+    }
+}
+
+int CellRange::at(int slot) const
+{
+    if (slot < 0 || slot >= size_)
+        throw std::out_of_range("cell range slot out of range");
+    return first_ + slot;
+}
+
+} // namespace ui

@@ -1,0 +1,424 @@
+#include "controls.h"
+
+#include "ansi.h"
+#include "form.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+template <class Control>
+Control* placed(Control* control, const QString& name, const QRect& geometry)
+{
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+
+} // namespace
+
+// ---------------------------------------------------------------- Panel, GroupBox
+
+Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry) : QFrame(parent)
+{
+    placed(this, name, geometry);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+GroupBox::GroupBox(QWidget* parent, const QString& name, const QRect& geometry,
+                   const QString& caption, QRgb captionColor)
+    : QGroupBox(caption, parent)
+{
+    placed(this, name, geometry);
+    if (captionColor != clWindowText) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, captionColor);
+        setPalette(colours);
+    }
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, const QString& name, const QPoint& position, const QString& caption,
+             const FontSpec& font)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText);
+    applyFont(this, font);
+    move(position);
+    setCaption(caption);
+}
+
+Label::Label(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+             const FontSpec& font)
+    : QLabel(parent)
+    , autoSize_(false)
+{
+    placed(this, name, geometry);
+    setTextFormat(Qt::PlainText);
+    applyFont(this, font);
+    setCaption(caption);
+}
+
+std::string Label::str() const { return toAnsi(text()); }
+
+void Label::setStr(const std::string& caption) { setCaption(fromAnsi(caption)); }
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+// ---------------------------------------------------------------- Edit
+
+Edit::Edit(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+           const FontSpec& font)
+    : QLineEdit(text, parent)
+{
+    placed(this, name, geometry);
+    applyFont(this, font);
+}
+
+std::string Edit::str() const { return toAnsi(text()); }
+
+void Edit::setStr(const std::string& text) { setText(fromAnsi(text)); }
+
+// ---------------------------------------------------------------- Memo
+
+Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontSpec& font,
+           QRgb background)
+    : QPlainTextEdit(parent)
+{
+    placed(this, name, geometry);
+    applyFont(this, font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    setPalette(colours);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+}
+
+std::string Memo::str() const { return toAnsiWithCrLf(document()->toRawText()); }
+
+void Memo::setStr(const std::string& text) { setPlainText(fromAnsiWithCrLf(text)); }
+
+void Memo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+
+void Memo::keyPressEvent(QKeyEvent* event)
+{
+    // A multi-line box takes Esc itself, so that it never presses a cancel button.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, const QRect& geometry,
+                   const QStringList& items, const QString& text, const FontSpec& font)
+    : QComboBox(parent)
+{
+    placed(this, name, geometry);
+    applyFont(this, font);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(16);
+    addItems(items);
+    setCurrentIndex(-1);
+    setEditText(text);
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &ComboBox::changed);
+}
+
+std::string ComboBox::str() const { return toAnsi(currentText()); }
+
+void ComboBox::setStr(const std::string& text) { setEditText(fromAnsi(text)); }
+
+int ComboBox::itemIndex() const
+{
+    const int index = currentIndex();
+    return index >= 0 && itemText(index) == currentText() ? index : -1;
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress)
+        return filterKey(static_cast<QKeyEvent*>(event));
+    return QComboBox::eventFilter(watched, event);
+}
+
+// Returns true when the key press is consumed here.
+bool ComboBox::filterKey(QKeyEvent* event)
+{
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Enter presses the window's default button; otherwise it is a typed
+        // character for the hook. Either way it adds no item and selects none.
+        if (modifiers != Qt::NoModifier)
+            return true;
+        if (Form* form = formOf(this); form && form->pressDefault())
+            return true;
+        char key = '\r';
+        emit keyPress(key);
+        return true;
+    }
+    case Qt::Key_Escape:
+        if (modifiers != Qt::NoModifier || view()->isVisible())
+            return false;
+        if (Form* form = formOf(this); form && form->pressCancel())
+            return true;
+        return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return false;
+    default:
+        break;
+    }
+
+    // Shortcuts (copy, paste, access keys) and keys that type nothing pass untouched.
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return false;
+    const std::string typed = toAnsi(event->text());
+    if (typed.size() != 1)
+        return false;
+
+    char key = typed.front();
+    emit keyPress(key);
+    if (key == 0)
+        return true;
+    if (key == typed.front())
+        return false;
+    lineEdit()->insert(fromAnsi(std::string(1, key)));
+    return true;
+}
+
+// ---------------------------------------------------------------- SpinButton
+
+SpinButton::SpinButton(QWidget* parent, const QString& name, const QRect& geometry, int minimum,
+                       int maximum, int position)
+    : QWidget(parent)
+    , minimum_(to16(minimum))
+    , maximum_(to16(maximum))
+    , position_(to16(position))
+{
+    placed(this, name, geometry);
+    setFocusPolicy(Qt::TabFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    for (const auto direction : {Direction::Up, Direction::Down}) {
+        auto* arrow = new QToolButton(this);
+        arrow->setObjectName(objectName() + (direction == Direction::Up ? "Up" : "Down"));
+        arrow->setArrowType(direction == Direction::Up ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        layout->addWidget(arrow);
+        connect(arrow, &QToolButton::clicked, this, [this, direction] { step(direction); });
+    }
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        step(event->key() == Qt::Key_Up ? Direction::Up : Direction::Down);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SpinButton::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void SpinButton::step(Direction direction)
+{
+    if (!isEnabled())
+        return;
+    if (direction == Direction::Up && position_ < maximum_)
+        ++position_;
+    else if (direction == Direction::Down && position_ > minimum_)
+        --position_;
+    emit clicked(direction);
+}
+
+// ---------------------------------------------------------------- Button, BitButton
+
+Button::Button(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption)
+    : QPushButton(caption, parent)
+{
+    placed(this, name, geometry);
+    setAutoDefault(true);
+}
+
+namespace {
+
+QString kindCaption(ButtonKind kind)
+{
+    switch (kind) {
+    case ButtonKind::OK:
+        return QStringLiteral("OK");
+    case ButtonKind::Cancel:
+        return QStringLiteral("Abbrechen");
+    case ButtonKind::Close:
+        return QStringLiteral("S&chließen");
+    case ButtonKind::Retry:
+        return QStringLiteral("&Wiederholen");
+    case ButtonKind::All:
+        return QStringLiteral("&Alle");
+    case ButtonKind::Custom:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+BitButton::BitButton(QWidget* parent, const QString& name, const QRect& geometry, ButtonKind kind,
+                     const QString& caption)
+    : Button(parent, name, geometry, caption.isEmpty() ? kindCaption(kind) : caption)
+    , kind_(kind)
+{
+    setIcon(kindGlyph(kind));
+    setIconSize(QSize(18, 18));
+    Form* form = formOf(this);
+    if (kind == ButtonKind::OK && form)
+        form->addDefaultButton(this);
+    if (kind == ButtonKind::Cancel && form)
+        form->setCancelButton(this);
+    if (kind == ButtonKind::Close)
+        connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
+}
+
+// ---------------------------------------------------------------- RadioGroup, CheckBox
+
+RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QString& caption, const QStringList& items, int selected)
+    : QGroupBox(caption, parent)
+{
+    placed(this, name, geometry);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setSpacing(0);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i));
+        layout->addWidget(button);
+        buttons_.push_back(button);
+    }
+    setItemIndex(selected);
+}
+
+int RadioGroup::itemIndex() const
+{
+    const auto checked = std::find_if(buttons_.begin(), buttons_.end(),
+                                      [](const QRadioButton* button) { return button->isChecked(); });
+    return checked == buttons_.end() ? -1 : static_cast<int>(checked - buttons_.begin());
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < static_cast<int>(buttons_.size()))
+        buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& geometry,
+                   const QString& caption, const FontSpec& font)
+    : QCheckBox(caption, parent)
+{
+    placed(this, name, geometry);
+    applyFont(this, font);
+}
+
+// ---------------------------------------------------------------- StatusBar
+
+StatusBar::StatusBar(QWidget* window, const QString& name, int height,
+                     const std::vector<PanelSpec>& panels)
+    : QFrame(window)
+{
+    setObjectName(name);
+    setFixedHeight(height);
+    int left = 0;
+    for (const auto& spec : panels) {
+        auto* panel = new QLabel(spec.text, this);
+        panel->setObjectName(QStringLiteral("%1Panel%2").arg(name).arg(panels_.size()));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setGeometry(left, 1, spec.width - 2, height - 2);
+        panel->setIndent(2);
+        left += spec.width;
+        panels_.push_back(panel);
+    }
+    window->installEventFilter(this);
+    followBottomEdge();
+}
+
+QString StatusBar::panelText(int index) const
+{
+    return panels_.at(static_cast<std::size_t>(index))->text();
+}
+
+void StatusBar::setPanelText(int index, const QString& text)
+{
+    panels_.at(static_cast<std::size_t>(index))->setText(text);
+}
+
+int StatusBar::panelWidth(int index) const
+{
+    return panels_.at(static_cast<std::size_t>(index))->width() + 2;
+}
+
+QStringList StatusBar::panelTexts() const
+{
+    QStringList texts;
+    for (const auto* panel : panels_)
+        texts << panel->text();
+    return texts;
+}
+
+bool StatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        followBottomEdge();
+    return QFrame::eventFilter(watched, event);
+}
+
+void StatusBar::followBottomEdge()
+{
+    const QWidget* window = parentWidget();
+    setGeometry(0, window->height() - height(), window->width(), height());
+}
+
+} // namespace ui

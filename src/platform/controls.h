@@ -1,0 +1,212 @@
+// The controls of the windows: thin Qt widgets with the behaviour the windows
+// rely on. Every control carries its name as objectName and sits at a fixed
+// place in its parent. str()/setStr() read and set a control's text as the
+// program's 8-bit string (code page 1252).
+#pragma once
+
+#include "fonts.h"
+#include "glyphs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QToolButton>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A panel with a raised bevel.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& name, const QRect& geometry);
+};
+
+// A group box with its caption.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    GroupBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+             QRgb captionColor = clWindowText);
+};
+
+// A label or static text that sizes itself to its text.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QPoint& position, const QString& caption,
+          const FontSpec& font = {});
+    // A label with a fixed size instead of sizing itself.
+    Label(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+          const FontSpec& font = {});
+
+    [[nodiscard]] std::string str() const;
+    void setStr(const std::string& caption);
+    void setCaption(const QString& caption);
+
+private:
+    bool autoSize_ = true;
+};
+
+// A one-line edit; Qt's textChanged is its change event.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    Edit(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {},
+         const FontSpec& font = {});
+
+    [[nodiscard]] std::string str() const;
+    void setStr(const std::string& text);
+};
+
+// A multi-line text box with a vertical scroll bar. It takes Enter and Esc itself.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontSpec& font = {},
+         QRgb background = clWhite);
+
+    // The whole text, each line break read as carriage return plus line feed.
+    [[nodiscard]] std::string str() const;
+    void setStr(const std::string& text);
+    void setLines(const QStringList& lines);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An editable drop-down list with preset items. Typing never adds an item.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QString& name, const QRect& geometry, const QStringList& items,
+             const QString& text, const FontSpec& font = {});
+
+    [[nodiscard]] std::string str() const;
+    void setStr(const std::string& text);
+    // The index of the preset the box shows, or -1 while it shows no chosen preset.
+    [[nodiscard]] int itemIndex() const;
+
+signals:
+    // The text changed, by typing, pasting or choosing a preset.
+    void changed();
+    // A character is about to be typed into the box. The handler may replace it;
+    // character 0 discards the key press. Keys that type nothing do not come here.
+    void keyPress(char& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool filterKey(QKeyEvent* event);
+};
+
+// An up-down spinner, separate from the edit beside it: up arrow above, down
+// arrow below, a 16-bit position that stops at its ends.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    enum class Direction { Up, Down };
+
+    SpinButton(QWidget* parent, const QString& name, const QRect& geometry, int minimum,
+               int maximum, int position);
+
+    [[nodiscard]] int position() const { return position_; }
+    [[nodiscard]] int minimum() const { return minimum_; }
+    [[nodiscard]] int maximum() const { return maximum_; }
+    // One step as a click on an arrow: the position moves (unless at its end), then clicked.
+    void step(Direction direction);
+
+signals:
+    // After an arrow click has moved the position (or found it at its end).
+    void clicked(ui::SpinButton::Direction direction);
+
+protected:
+    // With the focus, the arrow keys click the arrows.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::int16_t minimum_;
+    std::int16_t maximum_;
+    std::int16_t position_;
+};
+
+// A push button; Enter presses it while it has the focus.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption);
+};
+
+// A push button with a glyph, whose kind gives the glyph, the caption where none
+// is set, and a keyboard role: OK is a default button, Cancel the window's cancel
+// button, Close closes the window that holds it.
+class BitButton : public Button {
+    Q_OBJECT
+public:
+    BitButton(QWidget* parent, const QString& name, const QRect& geometry, ButtonKind kind,
+              const QString& caption = {});
+    [[nodiscard]] ButtonKind kind() const { return kind_; }
+
+private:
+    ButtonKind kind_;
+};
+
+// A group box of radio buttons, one item selected.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+               const QStringList& items, int selected);
+
+    [[nodiscard]] int itemIndex() const;
+    void setItemIndex(int index);
+
+private:
+    std::vector<QRadioButton*> buttons_;
+};
+
+// A check box; Qt's toggled is its click event.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+             const FontSpec& font = {});
+};
+
+// A status bar of fixed-width text panels along the bottom edge of its window.
+class StatusBar : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QStringList panelTexts READ panelTexts)
+public:
+    struct PanelSpec {
+        QString text;
+        int width;
+    };
+    StatusBar(QWidget* window, const QString& name, int height, const std::vector<PanelSpec>& panels);
+
+    [[nodiscard]] int panelCount() const { return static_cast<int>(panels_.size()); }
+    [[nodiscard]] QString panelText(int index) const;
+    void setPanelText(int index, const QString& text);
+    [[nodiscard]] int panelWidth(int index) const;
+    [[nodiscard]] QStringList panelTexts() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followBottomEdge();
+    std::vector<QLabel*> panels_;
+};
+
+} // namespace ui

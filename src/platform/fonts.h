@@ -1,0 +1,41 @@
+// Fonts as the windows describe them: a face, a size in points at 96 dots per
+// inch (or a character height in pixels), a colour and a style.
+#pragma once
+
+#include "colors.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2 };
+
+struct FontSpec {
+    QString face = QStringLiteral("MS Sans Serif");
+    int points = 8;
+    QRgb color = clWindowText;
+    unsigned style = Regular;
+    int pixelHeight = 0; // when set, the character height in pixels instead of points
+
+    [[nodiscard]] QFont font() const;
+};
+
+// A font described by its character height in pixels.
+[[nodiscard]] FontSpec pixelFont(const QString& face, int pixelHeight, QRgb color = clWindowText,
+                                 unsigned style = Regular);
+
+// The pixel height of a point size at 96 dots per inch, rounded.
+[[nodiscard]] constexpr int pixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
+
+// The default window font: "MS Sans Serif" 8 pt.
+[[nodiscard]] QFont windowFont();
+
+// Gives a control the font and its text colour.
+void applyFont(QWidget* control, const FontSpec& spec);
+
+// Maps the face names the windows use to the faces this system has.
+void installFontSubstitutes();
+
+} // namespace ui

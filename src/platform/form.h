@@ -1,0 +1,51 @@
+// A window of the program: designed caption, outer size and position, the face
+// colour and window font, and the keyboard roles of its default and cancel buttons.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+namespace ui {
+
+// What a title bar and a sizeable frame take at 96 dots per inch; the designed
+// outer size less this is the client area.
+inline constexpr int FrameWidth = 16;
+inline constexpr int FrameHeight = 39;
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    // outer: left, top, width and height of the window including its frame.
+    Form(const QString& name, const QString& caption, const QRect& outer);
+
+    // Buttons that Enter presses, the first enabled one in the order added, when
+    // the focused control is no button and does not take Enter itself.
+    void addDefaultButton(QAbstractButton* button);
+    // The button that Esc presses when the focused control does not take Esc itself.
+    void setCancelButton(QAbstractButton* button);
+
+    // Press the default or cancel button as the keyboard would; false if none was pressed.
+    bool pressDefault();
+    bool pressCancel();
+
+signals:
+    // The window was closed (and so hidden).
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<QPointer<QAbstractButton>> defaultButtons_;
+    QPointer<QAbstractButton> cancelButton_;
+};
+
+// The form that holds a control, or nullptr.
+[[nodiscard]] Form* formOf(QWidget* control);
+
+} // namespace ui
