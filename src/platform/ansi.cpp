@@ -30,18 +30,18 @@ char16_t toCodePoint(unsigned char byte)
     return byte;
 }
 
-// Calls emit(code point) for each character; an unpaired surrogate gives "?".
-template <class Emit>
-void forEachCodePoint(const QString& text, Emit emit)
+// Calls visit(code point) for each character; an unpaired surrogate gives "?".
+template <class Visit>
+void forEachCodePoint(const QString& text, Visit visit)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            emit(QChar::surrogateToUcs4(c, text[++i]));
+            visit(QChar::surrogateToUcs4(c, text[++i]));
         } else if (c.isSurrogate()) {
-            emit(U'?');
+            visit(U'?');
         } else {
-            emit(char32_t{c.unicode()});
+            visit(char32_t{c.unicode()});
         }
     }
 }

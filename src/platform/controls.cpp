@@ -3,6 +3,7 @@
 #include "ansi.h"
 #include "form.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>

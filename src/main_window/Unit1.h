@@ -1,0 +1,177 @@
+// The main window: the workbench with the key material, the stage buttons and
+// every cell board. The cells are the program's data model; the stages read
+// their operands back from them.
+#pragma once
+
+#include "platform/cellboard.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <cstdint>
+#include <string>
+
+class TForm1 : public ui::Form {
+    Q_OBJECT
+
+public:
+    TForm1();
+
+    // ---- program-wide state; all start empty, 0 or false
+    std::int32_t InputLength = 0; // length of CleanText as the cleaning step counted it
+    std::string CleanText;        // the cleaned input text: "A"-"Z", "." and "/"
+    std::string KeywordText;      // the keyword as entered, taken by "Keyword anwenden"
+    std::string CodeText;         // the digit string of the encoded text
+    std::string CleanPhrase;      // the cleaned key phrase: "A"-"Z"
+    std::string KeywordLetters;   // distinct keyword letters in the checkerboard's top row
+    std::string BoardSequence;    // the checkerboard's letters and signs in placing order
+    bool FoundFlag = false;       // scratch flag of the checkerboard and encoding searches
+
+    // ---- layout
+    ui::Panel* Panel1;
+    ui::Label* StaticText1;
+    ui::Label* StaticText2;
+    ui::Label* StaticText3;
+    ui::Label* StaticText10;
+    ui::Label* StaticText9;
+
+    // "Eingabeseite"
+    ui::GroupBox* GroupBox1;
+    ui::Memo* Memo1; // the input text
+    ui::BitButton* BitBtn2;
+    ui::BitButton* BitBtn4;
+    ui::BitButton* BitBtn5;
+    ui::Label* StaticText6;
+    ui::Edit* Edit1; // character count of the cleaned text
+    ui::Label* StaticText5;
+    ui::Edit* Edit2; // first blank position, shown
+    ui::SpinButton* UpDown1;
+    ui::Label* StaticText8;
+    ui::Edit* Edit3; // second blank position, shown
+    ui::SpinButton* UpDown2;
+    ui::CheckBox* CheckBox1;
+    ui::Label* StaticText11;
+    ui::ComboBox* ComboBox2; // the five-digit random number
+    ui::Label* StaticText12;
+    ui::Label* Label2; // list index of ComboBox2
+    ui::Edit* Edit5;   // the agent number
+    ui::SpinButton* UpDown6;
+    ui::Label* StaticText16;
+
+    // "Ablaufsteuerung"
+    ui::GroupBox* GroupBox4;
+    ui::Label* StaticText4;
+    ui::ComboBox* ComboBox1; // the keyword
+    ui::Label* StaticText7;
+    ui::Label* Label1; // list index of ComboBox1
+    ui::Edit* Edit7;   // day, two characters
+    ui::SpinButton* UpDown3;
+    ui::Edit* Edit8; // month, two characters
+    ui::SpinButton* UpDown4;
+    ui::Edit* Edit9; // year
+    ui::SpinButton* UpDown5;
+    ui::Label* StaticText14;
+    ui::Label* Label7;       // the six-digit date
+    ui::ComboBox* ComboBox3; // the key phrase
+
+    // "Bedienkonsole"
+    ui::GroupBox* GroupBox5;
+    ui::BitButton* BitBtn3;
+    ui::BitButton* BitBtn1;
+    ui::BitButton* BitBtn6;
+    ui::Button* Button1;
+    ui::Button* Button2;
+    ui::BitButton* BitBtn7;
+    ui::RadioGroup* RadioGroup1; // order of the rest alphabet
+
+    ui::GroupBox* GroupBox9;
+
+    // "resultierende VIC-Code-Tabelle"
+    ui::GroupBox* GroupBox7;
+    ui::Edit* Edit4; // the distinct keyword letters
+    ui::Memo* Memo3; // the checkerboard's placing sequence
+
+    // "Mathematische Grundwerte"
+    ui::GroupBox* GroupBox8;
+    ui::Label* StaticText19;
+    ui::Label* StaticText15;
+    ui::Label* StaticText20;
+    ui::Edit* Edit6; // the ten-digit extension of the difference
+    ui::Label* StaticText21;
+
+    ui::GroupBox* GroupBox3;
+
+    // "Ausgabeseite"
+    ui::GroupBox* GroupBox2;
+    ui::GroupBox* GroupBox10;
+    ui::Label* StaticText25;
+    ui::Memo* Memo2; // the block read out column by column
+    ui::Label* StaticText28;
+    ui::BitButton* BitBtn8;
+    ui::Memo* Memo4; // the digit string
+    ui::Label* StaticText22;
+    ui::Label* Label3; // the agent number as used
+    ui::Label* StaticText23;
+    ui::Label* Label4; // first transposition length
+    ui::Label* StaticText24;
+    ui::Label* Label5; // second transposition length
+    ui::Label* StaticText26;
+    ui::Label* Label6; // first transposition key
+    ui::Label* StaticText27;
+    ui::Label* Label8; // second transposition key
+
+    ui::StatusBar* StatusBar1;
+
+    // ---- cell boards, built by FormCreate
+    ui::CellBoard* TextBoard;
+    ui::CellBoard* TextBoardRowLabels;
+    ui::CellBoard* TextBoardColumnHeads;
+    ui::CellBoard* BoardDigitHeads;
+    ui::CellBoard* CheckerboardCells;
+    ui::CellRange BoardTopRow{nullptr, 0, 0};    // CheckerboardCells 0-9
+    ui::CellRange BoardRowLabels{nullptr, 0, 0}; // CheckerboardCells 10-11
+    ui::CellRange BoardLowerRows{nullptr, 0, 0}; // CheckerboardCells 12-31
+    ui::CellBoard* DateDigitCells;
+    ui::CellBoard* RandomDigitCells;
+    ui::CellBoard* DifferenceDigitCells;
+    ui::CellBoard* KeyHeadCells;
+    ui::CellBoard* KeyWorkCells;
+    ui::CellBoard* KeyBlockCells;
+
+    // ---- handlers
+    void FormCreate();
+    void BitBtn2Click(); // "Eingabetext bereinigen"
+    void BitBtn4Click(); // "Fünfer-Gruppen schalten"
+    void BitBtn5Click(); // "Eingabetext löschen"
+    void BitBtn3Click(); // reset
+    void BitBtn6Click(); // key derivation
+    void Button1Click(); // "Keyword anwenden"
+    void Button2Click(); // "ENCODING"
+    void BitBtn7Click(); // "Transpositionstabelle erstellen"
+    void BitBtn8Click(); // "Fünfer-Gruppen" of the digit string
+    void CheckBox1Click();
+    void ComboBox1Change();
+    void ComboBox1KeyPress(char& key);
+    void ComboBox2Change();
+    void UpDown1Click(ui::SpinButton::Direction);
+    void UpDown2Click(ui::SpinButton::Direction);
+    void UpDown3Click(ui::SpinButton::Direction);
+    void UpDown4Click(ui::SpinButton::Direction);
+    void UpDown5Click(ui::SpinButton::Direction);
+    void UpDown6Click(ui::SpinButton::Direction);
+    void Edit9Change();
+
+private:
+    void buildTitleStrip();
+    void buildInputSide();
+    void buildControlSide();
+    void buildConsole();
+    void buildCheckerboardBox();
+    void buildBasicValuesBox();
+    void buildOutputSide();
+    void buildStatusBar();
+    void connectHandlers();
+    void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
+    std::string randomLetter() const;
+};
+
+extern TForm1* Form1;

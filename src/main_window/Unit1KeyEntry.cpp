@@ -1,0 +1,109 @@
+// The key-entry controls' companions (index labels, spinner edits, the
+// six-digit date), the check box with its information window, "Eingabetext
+// löschen" and the reset.
+#include "Unit1.h"
+
+#include "app/Unit3.h"
+#include "app/Unit4.h"
+#include "platform/runtime.h"
+
+using namespace ui;
+
+namespace {
+
+// "0" before a one-digit value, as the day and month edits show it.
+std::string twoCharacters(int value)
+{
+    return value < 10 ? "0" + rtl::IntToStr(value) : rtl::IntToStr(value);
+}
+
+} // namespace
+
+void TForm1::ComboBox1KeyPress(char& key)
+{
+    // Backspace and the capitals without J pass; small letters without j become
+    // capitals; everything else typed is discarded.
+    const bool capital = key >= 'A' && key <= 'Z' && key != 'J';
+    const bool small = key >= 'a' && key <= 'z' && key != 'j';
+    if (key == '\b' || capital)
+        return;
+    key = small ? static_cast<char>(key - 32) : '\0';
+}
+
+void TForm1::ComboBox1Change() { Label1->setStr(rtl::IntToStr(ComboBox1->itemIndex())); }
+
+void TForm1::ComboBox2Change() { Label2->setStr(rtl::IntToStr(ComboBox2->itemIndex())); }
+
+void TForm1::UpDown1Click(SpinButton::Direction) { Edit2->setStr(rtl::IntToStr(UpDown1->position())); }
+
+void TForm1::UpDown2Click(SpinButton::Direction) { Edit3->setStr(rtl::IntToStr(UpDown2->position())); }
+
+void TForm1::UpDown6Click(SpinButton::Direction) { Edit5->setStr(rtl::IntToStr(UpDown6->position())); }
+
+void TForm1::UpDown3Click(SpinButton::Direction)
+{
+    Edit7->setStr(twoCharacters(UpDown3->position()));
+    FormDateRule();
+}
+
+void TForm1::UpDown4Click(SpinButton::Direction)
+{
+    Edit8->setStr(twoCharacters(UpDown4->position()));
+    FormDateRule();
+}
+
+void TForm1::UpDown5Click(SpinButton::Direction)
+{
+    // Label7 follows through Edit9's change event.
+    Edit9->setStr(rtl::IntToStr(UpDown5->position()));
+}
+
+void TForm1::Edit9Change() { FormDateRule(); }
+
+void TForm1::FormDateRule()
+{
+    // The units digits of day and month, then the year exactly as Edit9 holds it.
+    Label7->setStr(rtl::Copy(Edit7->str(), 2, 1) + rtl::Copy(Edit8->str(), 2, 1) + Edit9->str());
+}
+
+void TForm1::CheckBox1Click()
+{
+    if (CheckBox1->isChecked()) {
+        UpDown1->setEnabled(false);
+        UpDown2->setEnabled(false);
+        Form4->show();
+    } else {
+        UpDown1->setEnabled(true);
+        UpDown2->setEnabled(true);
+        Form4->hide();
+    }
+}
+
+void TForm1::BitBtn5Click()
+{
+    Memo1->clear();
+    BitBtn2->setEnabled(true);
+    Button1->setEnabled(false);
+}
+
+void TForm1::BitBtn3Click()
+{
+    Form4->hide();
+    Form3->hide();
+    ComboBox3->setEnabled(true);
+    Edit6->clear();
+    BitBtn2->setEnabled(true);
+    BitBtn4->setEnabled(false);
+    BitBtn4->setText(QStringLiteral("Fünfer-Gruppen schalten"));
+    BitBtn6->setEnabled(false);
+    BitBtn7->setEnabled(false);
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+    Memo1->clear();
+    Memo2->clear();
+    for (int k = 0; k < TextBoard->count(); ++k) {
+        TextBoard->setText(k, randomLetter());
+        TextBoard->setColor(k, clSkyBlue);
+        TextBoard->setFontColor(k, clBlack);
+    }
+}

@@ -1,0 +1,55 @@
+// Renders the main window and the transposition window to PNG files, after a
+// complete run of every stage on the start values.
+//   vic-screenshots [output folder] [--no-run]
+#include "app/Unit4.h"
+#include "app/windows.h"
+#include "main_window/Unit1.h"
+#include "transposition_window/Unit2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+void runAllStages()
+{
+    Form1->BitBtn2->click();
+    Form1->BitBtn6->click();
+    Form1->Button1->click();
+    Form1->Button2->click();
+    Form1->BitBtn7->click();
+    Form2->BitBtn2->click();
+    Form2->BitBtn3->click();
+    Form2->BitBtn4->click();
+}
+
+bool save(QWidget* window, const QString& path)
+{
+    window->show();
+    QApplication::processEvents();
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApplication(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString folder = arguments.value(0, QStringLiteral("screenshots"));
+    QDir().mkpath(folder);
+
+    ui::Application application(QString::fromLatin1(ApplicationTitle));
+    CreateWindows(application);
+    Form1->show();
+    if (!arguments.contains(QStringLiteral("--no-run")))
+        runAllStages();
+
+    const bool ok = save(Form1, folder + QStringLiteral("/main-window.png")) &&
+                    save(Form2, folder + QStringLiteral("/transposition-window.png"));
+    return ok ? 0 : 1;
+}
