@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
+#include <utility>
 
 namespace ui {
 
@@ -18,8 +19,18 @@ QString& title()
     return value;
 }
 
+MessageBoxObserver& observer()
+{
+    static MessageBoxObserver value;
+    return value;
+}
+
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
 {
+    if (observer()) {
+        observer()(caption, text, icon == QMessageBox::Critical);
+        return;
+    }
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText); // texts may hold what the user typed
     box.exec();
@@ -59,6 +70,8 @@ int Application::Run()
 }
 
 QString Application::Title() { return title(); }
+
+void setMessageBoxObserver(MessageBoxObserver newObserver) { observer() = std::move(newObserver); }
 
 void MessageBox(const QString& text, const QString& caption)
 {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ void MessageBox(const QString& text, const QString& caption);
 // application's title as caption, an error icon and an OK button.
 // The message is 8-bit text in code page 1252, as the run-time helpers raise it.
 void ShowException(const std::string& message);
+
+// Where message boxes go instead of the screen while an observer is set: the
+// observer gets the caption, the text and whether it is the error box, and the
+// box counts as answered with OK. Tests and tools set one; the program never does.
+using MessageBoxObserver =
+    std::function<void(const QString& caption, const QString& text, bool error)>;
+void setMessageBoxObserver(MessageBoxObserver observer);
 
 // Runs a handler; an exception it raises ends it there and is shown in the
 // standard error box. Whatever it changed before stays changed.
