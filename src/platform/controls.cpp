@@ -149,7 +149,24 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const QRect& geometry,
     setCurrentIndex(-1);
     setEditText(text);
     lineEdit()->installEventFilter(this);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &ComboBox::changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &ComboBox::textChanged);
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::indexChanged);
+}
+
+void ComboBox::textChanged()
+{
+    announcedIndex_ = currentIndex();
+    emit changed();
+}
+
+void ComboBox::indexChanged(int index)
+{
+    // Choosing a preset whose text the box already shows (a preset listed twice)
+    // changes no text but is a change all the same.
+    if (index == announcedIndex_)
+        return;
+    announcedIndex_ = index;
+    emit changed();
 }
 
 std::string ComboBox::str() const { return toAnsi(currentText()); }
@@ -160,6 +177,15 @@ int ComboBox::itemIndex() const
 {
     const int index = currentIndex();
     return index >= 0 && itemText(index) == currentText() ? index : -1;
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (filterKey(event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)

@@ -104,10 +104,17 @@ signals:
     void keyPress(char& key);
 
 protected:
+    // Typed keys reach the box itself while it has the focus, and its line edit
+    // when sent there directly; both ways pass the key-press hook.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool filterKey(QKeyEvent* event);
+    void textChanged();
+    void indexChanged(int index);
+
+    int announcedIndex_ = -1; // the list index when changed() was last emitted
 };
 
 // An up-down spinner, separate from the edit beside it: up arrow above, down
