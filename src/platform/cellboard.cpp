@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <optional>
 #include <stdexcept>
 
 namespace ui {
@@ -12,16 +13,14 @@ namespace ui {
 CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind)
     : QWidget(groupBox)
     , kind_(kind)
-    , size_(size)
-{
+    , size_(size) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
 }
 
-void CellBoard::add(const Cell& cell)
-{
+void CellBoard::add(const Cell& cell) {
     if (count() >= size_)
         throw std::length_error("cell board " + objectName().toStdString() + " is full");
     cells_.push_back(cell);
@@ -33,8 +32,7 @@ void CellBoard::add(const Cell& cell)
     setGeometry(extent_);
 }
 
-void CellBoard::setText(int slot, const std::string& text)
-{
+void CellBoard::setText(int slot, const std::string& text) {
     Cell& target = at(slot);
     if (target.text == text)
         return;
@@ -43,8 +41,7 @@ void CellBoard::setText(int slot, const std::string& text)
     repaintCell(target);
 }
 
-void CellBoard::setColor(int slot, QRgb background)
-{
+void CellBoard::setColor(int slot, QRgb background) {
     Cell& target = at(slot);
     if (target.background == background)
         return;
@@ -52,8 +49,7 @@ void CellBoard::setColor(int slot, QRgb background)
     repaintCell(target);
 }
 
-void CellBoard::setFontColor(int slot, QRgb color)
-{
+void CellBoard::setFontColor(int slot, QRgb color) {
     Cell& target = at(slot);
     if (target.fontColor == color)
         return;
@@ -61,8 +57,7 @@ void CellBoard::setFontColor(int slot, QRgb color)
     repaintCell(target);
 }
 
-void CellBoard::setCellVisible(int slot, bool visible)
-{
+void CellBoard::setCellVisible(int slot, bool visible) {
     Cell& target = at(slot);
     if (target.visible == visible)
         return;
@@ -70,10 +65,11 @@ void CellBoard::setCellVisible(int slot, bool visible)
     repaintCell(target);
 }
 
-QStringList CellBoard::cellTexts() const { return QStringList(shown_.begin(), shown_.end()); }
+QStringList CellBoard::cellTexts() const {
+    return QStringList(shown_.begin(), shown_.end());
+}
 
-QVariantList CellBoard::cellVisible() const
-{
+QVariantList CellBoard::cellVisible() const {
     QVariantList flags;
     flags.reserve(count());
     for (const auto& c : cells_)
@@ -81,49 +77,88 @@ QVariantList CellBoard::cellVisible() const
     return flags;
 }
 
-void CellBoard::repaintCell(const Cell& cell) { update(cell.bounds.translated(-extent_.topLeft())); }
+void CellBoard::repaintCell(const Cell& cell) {
+    update(cell.bounds.translated(-extent_.topLeft()));
+}
 
-void CellBoard::paintEvent(QPaintEvent* event)
-{
+void CellBoard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.translate(-extent_.topLeft());
     const QRect exposed = event->rect().translated(extent_.topLeft());
+    std::vector<std::size_t> shown; // the visible cells in the exposed area, in slot order
+    shown.reserve(cells_.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        if (cells_[i].visible && cells_[i].bounds.intersects(exposed))
+            shown.push_back(i);
+    if (kind_ == Kind::Panel)
+        paintPanels(painter, shown);
+    paintTexts(painter, shown);
+}
+
+// Backgrounds first, then every bevel's light and dark edges in one stroke each;
+// the cells do not overlap, so this paints what cell-by-cell painting would.
+void CellBoard::paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const {
+    std::vector<QLine> light;
+    std::vector<QLine> dark;
+    light.reserve(2 * shown.size());
+    dark.reserve(2 * shown.size());
+    for (const std::size_t i : shown) {
+        const QRect& r = cells_[i].bounds;
+        painter.fillRect(r, QColor(cells_[i].background));
+        light.emplace_back(r.topLeft(), r.topRight());
+        light.emplace_back(r.topLeft(), r.bottomLeft());
+        dark.emplace_back(r.bottomLeft(), r.bottomRight());
+        dark.emplace_back(r.topRight(), r.bottomRight());
+    }
+    painter.setPen(QColor(clBtnHighlight));
+    painter.drawLines(light.data(), static_cast<int>(light.size()));
+    painter.setPen(QColor(clBtnShadow));
+    painter.drawLines(dark.data(), static_cast<int>(dark.size()));
+}
+
+// A panel's text centred in its cell, a label's at its top left.
+void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& shown) {
     const QFont* currentFont = nullptr;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const Cell& c = cells_[i];
-        if (!c.visible || !c.bounds.intersects(exposed))
+    QHash<QString, QStaticText>* layouts = nullptr; // those of the current font
+    std::optional<QRgb> currentColor;
+    for (const std::size_t i : shown) {
+        const QString& text = shown_[i];
+        if (text.isEmpty())
             continue;
+        const Cell& c = cells_[i];
         if (currentFont == nullptr || c.font != *currentFont) {
             painter.setFont(c.font);
             currentFont = &c.font;
+            layouts = &layouts_[c.font.key()];
         }
-        if (kind_ == Kind::Panel) {
-            paintPanel(painter, c, shown_[i]);
-        } else {
+        if (currentColor != c.fontColor) {
             painter.setPen(QColor(c.fontColor));
-            painter.drawText(c.bounds, Qt::AlignLeft | Qt::AlignTop, shown_[i]);
+            currentColor = c.fontColor;
         }
+        const QStaticText& layout = laidOut(*layouts, text, c.font);
+        QPointF at = c.bounds.topLeft();
+        if (kind_ == Kind::Panel) {
+            const QSizeF size = layout.size();
+            at += QPointF((c.bounds.width() - size.width()) / 2,
+                          (c.bounds.height() - size.height()) / 2);
+        }
+        painter.drawStaticText(at, layout);
     }
 }
 
-void CellBoard::paintPanel(QPainter& painter, const Cell& cell, const QString& text) const
-{
-    const QRect& r = cell.bounds;
-    painter.fillRect(r, QColor(cell.background));
-    painter.setPen(QColor(clBtnHighlight));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(QColor(clBtnShadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-    if (!text.isEmpty()) {
-        painter.setPen(QColor(cell.fontColor));
-        painter.drawText(r, Qt::AlignCenter, text);
+const QStaticText& CellBoard::laidOut(QHash<QString, QStaticText>& texts, const QString& text,
+                                      const QFont& font) {
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font);
+        found = texts.insert(text, layout);
     }
+    return *found;
 }
 
-int CellRange::at(int slot) const
-{
+int CellRange::at(int slot) const {
     if (slot < 0 || slot >= size_)
         throw std::out_of_range("cell range slot out of range");
     return first_ + slot;

@@ -6,7 +6,9 @@
 #include "colors.h"
 
 #include <QFont>
+#include <QHash>
 #include <QRect>
+#include <QStaticText>
 #include <QStringList>
 #include <QVariantList>
 #include <QWidget>
@@ -61,19 +63,28 @@ private:
     [[nodiscard]] std::size_t index(int slot) const { return static_cast<std::size_t>(slot); }
     Cell& at(int slot) { return cells_.at(index(slot)); }
     void repaintCell(const Cell& cell);
-    void paintPanel(QPainter& painter, const Cell& cell, const QString& text) const;
+    void paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const;
+    void paintTexts(QPainter& painter, const std::vector<std::size_t>& shown);
+    static const QStaticText& laidOut(QHash<QString, QStaticText>& texts, const QString& text,
+                                      const QFont& font);
 
     Kind kind_;
     int size_;
     std::vector<Cell> cells_;
     std::vector<QString> shown_; // the texts as painted, kept beside the 8-bit texts
     QRect extent_;               // the union of the cells' bounds
+    // The texts as laid out for painting, by font key and text: the cells repeat a
+    // few short texts, so each is shaped once rather than on every paint.
+    QHash<QString, QHash<QString, QStaticText>> layouts_;
 };
 
 // A named range of a board's slots: slot i of the range is slot first + i of the board.
 class CellRange {
 public:
-    CellRange(CellBoard* board, int first, int size) : board_(board), first_(first), size_(size) {}
+    CellRange(CellBoard* board, int first, int size)
+        : board_(board)
+        , first_(first)
+        , size_(size) {}
 
     [[nodiscard]] int count() const { return size_; }
     [[nodiscard]] const std::string& text(int slot) const { return board_->text(at(slot)); }

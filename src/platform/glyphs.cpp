@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -243,11 +244,31 @@ public:
     }
 
     // Qt 6.4 passes the size in device pixels here, already multiplied by scale.
+    // Buttons ask for their glyph on every paint, so each picture is drawn once.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         const QSize side = actualSize(size, mode, state);
         if (side.isEmpty())
             return {};
+        const QString key = QStringLiteral("ui::glyph/%1/%2/%3/%4")
+                                .arg(static_cast<int>(kind_))
+                                .arg(static_cast<int>(mode))
+                                .arg(side.width())
+                                .arg(scale);
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
+        cached = draw(side, mode, scale);
+        QPixmapCache::insert(key, cached);
+        return cached;
+    }
+
+    QIconEngine* clone() const override { return new GlyphEngine(kind_); }
+
+    QString key() const override { return QStringLiteral("ui::GlyphEngine"); }
+
+private:
+    QPixmap draw(const QSize& side, QIcon::Mode mode, qreal scale) const {
         QImage image(side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -258,11 +279,6 @@ public:
         return QPixmap::fromImage(std::move(image));
     }
 
-    QIconEngine* clone() const override { return new GlyphEngine(kind_); }
-
-    QString key() const override { return QStringLiteral("ui::GlyphEngine"); }
-
-private:
     ButtonKind kind_;
 };
 

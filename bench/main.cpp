@@ -1,0 +1,57 @@
+// vic-bench: start-up of the program against an empty window of the same size,
+// its peak memory, and the time of each stage including its repaint.
+//   vic-bench [--runs N] [--repeats N] [--only startup|stages]
+// Runs on the offscreen platform unless QT_QPA_PLATFORM names another.
+#include "stages.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Options {
+    int runs = 21;   // cold starts of each kind
+    int repeats = 9; // runs of each stage
+    std::string only;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--runs" && hasValue)
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--repeats" && hasValue)
+            options.repeats = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--only" && hasValue)
+            options.only = argv[++i];
+        else
+            return false;
+    }
+    return options.only.empty() || options.only == "startup" || options.only == "stages";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return bench::runChild(QString::fromLatin1(argv[2]), argc, argv);
+
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--only startup|stages]\n");
+        return 2;
+    }
+    // The children inherit the platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+    if (options.only != "stages")
+        bench::reportStartup(options.runs);
+    if (options.only != "startup")
+        bench::reportStages(options.repeats);
+    return 0;
+}

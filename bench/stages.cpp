@@ -1,0 +1,165 @@
+#include "stages.h"
+
+#include "measure.h"
+
+#include "app/Unit3.h"
+#include "app/Unit4.h"
+#include "app/windows.h"
+#include "main_window/Unit1.h"
+#include "transposition_window/Unit2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <cstdio>
+#include <memory>
+
+namespace bench {
+
+namespace {
+
+// A plain text that cleans to exactly the 625 characters the text board holds.
+QString fullBoardText() {
+    const QString prose = QStringLiteral("DERKURIERTRAEGTEINENGRAUENMANTELUNDWARTETAMKIOSK");
+    QString text;
+    while (text.size() < 625)
+        text += prose;
+    return text.left(625);
+}
+
+// A digit string of the given length.
+std::string digits(int length) {
+    std::string text;
+    for (int i = 0; i < length; ++i)
+        text += static_cast<char>('0' + (i * 7 + 3) % 10);
+    return text;
+}
+
+void cleanFullBoard() {
+    Form1->Memo1->setPlainText(fullBoardText());
+    Form1->BitBtn2->click();
+}
+void deriveKeys() {
+    Form1->BitBtn6->click();
+}
+void applyKeyword() {
+    Form1->Button1->click();
+}
+void encode() {
+    Form1->Button2->click();
+}
+
+void throughEncoding() {
+    cleanFullBoard();
+    deriveKeys();
+    applyKeyword();
+    encode();
+}
+
+// The transposition window open with keys of full width and a code text that
+// fills all 2500 cells of the grid.
+void fullGridKeysFetched() {
+    Form1->Label4->setStr("50");
+    Form1->Label6->setStr(digits(50));
+    Form1->Label5->setStr("22");
+    Form1->Label8->setStr(digits(22));
+    Form1->CodeText = digits(2500);
+    Form1->BitBtn7->setEnabled(true);
+    Form1->BitBtn7->click();
+    flushRepaint();
+    Form2->BitBtn2->click();
+}
+
+// One fresh window set, shown as the program shows it, with message boxes counted
+// instead of shown.
+class Session {
+public:
+    Session()
+        : application_(std::make_unique<ui::Application>(QString::fromLatin1(ApplicationTitle))) {
+        ui::setMessageBoxObserver([this](const QString&, const QString&, bool) { ++boxes; });
+        CreateWindows(*application_);
+        Form1->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(Form1->windowHandle() && Form1->windowHandle()->isExposed()) &&
+               waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        flushRepaint();
+    }
+    ~Session() {
+        ui::setMessageBoxObserver({});
+        application_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    int boxes = 0;
+
+private:
+    std::unique_ptr<ui::Application> application_;
+};
+
+} // namespace
+
+std::vector<Stage> stageTable() {
+    const auto nothing = [] {};
+    return {
+        {"Eingabetext bereinigen, 625 Zeichen", [] { Form1->Memo1->setPlainText(fullBoardText()); },
+         [] { Form1->BitBtn2->click(); }},
+        {"Datum, Kennsatz Zufallszahl gueltig?", cleanFullBoard, deriveKeys},
+        {"Keyword anwenden",
+         [] {
+             cleanFullBoard();
+             deriveKeys();
+         },
+         applyKeyword},
+        {"ENCODING, 625 Zeichen",
+         [] {
+             cleanFullBoard();
+             deriveKeys();
+             applyKeyword();
+         },
+         encode},
+        {"Wiederholen (reset) after a full run", throughEncoding, [] { Form1->BitBtn3->click(); }},
+        {"Transpositionstabelle erstellen (show Form2)", throughEncoding,
+         [] { Form1->BitBtn7->click(); }},
+        {"Codesatz abholen, full grid of 2500", fullGridKeysFetched,
+         [] { Form2->BitBtn3->click(); }},
+        {"repaint of the whole main window", nothing, [] { Form1->update(); }},
+        {"repaint of the whole Form2",
+         [] {
+             Form2->show();
+             flushRepaint();
+         },
+         [] { Form2->update(); }},
+    };
+}
+
+void reportStages(int repeats) {
+    std::printf("\nStages, each with the repaint it causes (median of %d runs on fresh windows)\n",
+                repeats);
+    std::printf("  %-46s %10s %10s %8s %6s\n", "", "median", "min", "paints", "boxes");
+    for (const Stage& stage : stageTable()) {
+        std::vector<double> times;
+        int paints = 0;
+        int boxes = 0;
+        for (int i = 0; i < repeats; ++i) {
+            Session session;
+            stage.prepare();
+            flushRepaint();
+            session.boxes = 0;
+            const Timed timed = timeWithRepaint(stage.run);
+            times.push_back(timed.ms);
+            paints = timed.paints;
+            boxes = session.boxes;
+        }
+        std::printf("  %-46s %7.2f ms %7.2f ms %8d %6d\n", stage.name.c_str(), median(times),
+                    *std::min_element(times.begin(), times.end()), paints, boxes);
+    }
+}
+
+} // namespace bench

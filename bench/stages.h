@@ -1,0 +1,25 @@
+// Stage timings: each stage's handler together with the repaint it causes, on
+// fresh windows that have been brought to the state before the stage.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Stage {
+    std::string name;
+    // Brings the fresh, shown windows to the state before the stage; not timed.
+    std::function<void()> prepare;
+    // The timed part; the repaint it causes is timed with it.
+    std::function<void()> run;
+};
+
+// The stages measured, in the order printed.
+[[nodiscard]] std::vector<Stage> stageTable();
+
+// Times every stage `repeats` times and prints the table.
+void reportStages(int repeats);
+
+} // namespace bench
