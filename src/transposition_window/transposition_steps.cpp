@@ -88,10 +88,14 @@ void reportOverflow(std::size_t placed, std::size_t total, int width) {
 
 void TForm1::BitBtn7Click() {
     BitBtn7->setEnabled(false);
-    // Not modal; the window shows whatever the steps left in it, in front when already open.
+    // Not modal; the window shows whatever the steps left in it. A window that is
+    // still open behind the main window comes to the front.
+    const bool alreadyOpen = Form2->isVisible();
     Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    if (alreadyOpen) {
+        Form2->raise();
+        Form2->activateWindow();
+    }
 }
 
 void TForm2::BitBtn2Click() {
