@@ -13,8 +13,7 @@ constexpr int Columns = 50;
 
 // A digit string of the given length without a short period, so that a row
 // placed in the wrong place cannot look like the right one.
-std::string digits(int count)
-{
+std::string digits(int count) {
     std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(count + 1));
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -27,8 +26,7 @@ std::string digits(int count)
 // "Transpositionstabelle erstellen" enabled.
 void setMainState(const QString& firstKey, const std::string& code,
                   const QString& secondLength = QStringLiteral("5"),
-                  const QString& secondKey = QStringLiteral("27182"))
-{
+                  const QString& secondKey = QStringLiteral("27182")) {
     Form1->Label4->setCaption(QString::number(firstKey.size()));
     Form1->Label6->setCaption(firstKey);
     Form1->Label5->setCaption(secondLength);
@@ -38,38 +36,32 @@ void setMainState(const QString& firstKey, const std::string& code,
 }
 
 // A first key of the given length.
-QString keyOfLength(int length)
-{
+QString keyOfLength(int length) {
     return QString::fromStdString(digits(length + 100).substr(0, static_cast<std::size_t>(length)));
 }
 
-void openAndFetchKeys()
-{
+void openAndFetchKeys() {
     Form1->BitBtn7->click();
     Form2->BitBtn2->click();
 }
 
-void runThroughPlacing()
-{
+void runThroughPlacing() {
     openAndFetchKeys();
     Form2->BitBtn3->click();
 }
 
-QVariantList visibility(const ui::CellBoard* board)
-{
+QVariantList visibility(const ui::CellBoard* board) {
     return board->property("cellVisible").toList();
 }
 
-QVariantList firstVisible(int count, int size = Columns)
-{
+QVariantList firstVisible(int count, int size = Columns) {
     QVariantList flags;
     for (int i = 0; i < size; ++i)
         flags.append(i < count);
     return flags;
 }
 
-QStringList numbers(int count)
-{
+QStringList numbers(int count) {
     QStringList texts;
     for (int i = 1; i <= count; ++i)
         texts.append(QString::number(i));
@@ -77,8 +69,7 @@ QStringList numbers(int count)
 }
 
 // The key row after fetching: the key's characters, then the cells' own numbers.
-QStringList keyRowTexts(const QString& key)
-{
+QStringList keyRowTexts(const QString& key) {
     QStringList texts = numbers(Columns);
     for (int i = 0; i < std::min(static_cast<int>(key.size()), Columns); ++i)
         texts[i] = key.mid(i, 1);
@@ -93,24 +84,25 @@ struct GridView {
 // The grid after placing `code` in rows of `placeWidth` when the keys were
 // fetched with a width of `shownWidth`: only cells of shown columns that
 // received a character stay visible.
-GridView expectedGrid(const std::string& code, int placeWidth, int shownWidth)
-{
+GridView expectedGrid(const std::string& code, int placeWidth, int shownWidth) {
     GridView grid;
     for (int r = 0; r < Rows; ++r) {
         for (int c = 0; c < Columns; ++c) {
             const int k = r * placeWidth + c;
             const bool filled = c < placeWidth && k < static_cast<int>(code.size());
-            grid.texts.append(filled ? QString(QLatin1Char(code[static_cast<std::size_t>(k)])) : "?");
+            grid.texts.append(filled ? QString(QLatin1Char(code[static_cast<std::size_t>(k)]))
+                                     : "?");
             grid.visible.append(filled && c < shownWidth);
         }
     }
     return grid;
 }
 
-int rowsFor(int length, int width) { return width == 0 ? 0 : (length + width - 1) / width; }
+int rowsFor(int length, int width) {
+    return width == 0 ? 0 : (length + width - 1) / width;
+}
 
-QString overflowMessage(int placed, int total, int width)
-{
+QString overflowMessage(int placed, int total, int width) {
     return QStringLiteral("Nur %1 von %2 Zeichen des Codesatzes passen in die Tabelle (50 Zeilen "
                           "zu je %3 Zeichen); die restlichen %4 Zeichen wurden nicht eingetragen.")
         .arg(placed)
@@ -129,8 +121,7 @@ private slots:
     void init() { windows = std::make_unique<Windows>(); }
     void cleanup() { windows.reset(); }
 
-    void onlyTheFirstStepStartsEnabled()
-    {
+    void onlyTheFirstStepStartsEnabled() {
         QVERIFY(!Form1->BitBtn7->isEnabled());
         QVERIFY(Form2->BitBtn2->isEnabled());
         for (auto* step : {Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5, Form2->BitBtn6})
@@ -138,8 +129,7 @@ private slots:
         QVERIFY(!Form2->isVisible());
     }
 
-    void openingShowsTheWindowAsTheStepsLeftIt()
-    {
+    void openingShowsTheWindowAsTheStepsLeftIt() {
         setMainState(keyOfLength(7), digits(18));
         Form1->BitBtn7->click();
         QVERIFY(!Form1->BitBtn7->isEnabled());
@@ -170,8 +160,7 @@ private slots:
         QVERIFY(windows->noMessages());
     }
 
-    void fetchingKeysShapesTheGridToTheFirstKey_data()
-    {
+    void fetchingKeysShapesTheGridToTheFirstKey_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("width");
         QTest::newRow("L 7") << keyOfLength(7) << 7;
@@ -180,8 +169,7 @@ private slots:
         QTest::newRow("start caption gives 3") << QStringLiteral("???") << 3;
     }
 
-    void fetchingKeysShapesTheGridToTheFirstKey()
-    {
+    void fetchingKeysShapesTheGridToTheFirstKey() {
         QFETCH(QString, key);
         QFETCH(int, width);
         setMainState(key, digits(20), QStringLiteral("6"), QStringLiteral("271828"));
@@ -211,8 +199,7 @@ private slots:
         QVERIFY(Form2->Memo1->toPlainText().isEmpty());
     }
 
-    void placingLaysTheCodeTextOutInRowsOfL_data()
-    {
+    void placingLaysTheCodeTextOutInRowsOfL_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("placed");
@@ -229,8 +216,7 @@ private slots:
         QTest::newRow("L 0, empty code text") << 0 << 0 << 0;
     }
 
-    void placingLaysTheCodeTextOutInRowsOfL()
-    {
+    void placingLaysTheCodeTextOutInRowsOfL() {
         QFETCH(int, width);
         QFETCH(int, length);
         QFETCH(int, placed);
@@ -271,16 +257,14 @@ private slots:
         }
     }
 
-    void placingUsesTheKeyShownAtThatMoment_data()
-    {
+    void placingUsesTheKeyShownAtThatMoment_data() {
         QTest::addColumn<int>("fetchedWidth");
         QTest::addColumn<int>("placingWidth");
         QTest::newRow("longer key") << 5 << 8;
         QTest::newRow("shorter key") << 8 << 5;
     }
 
-    void placingUsesTheKeyShownAtThatMoment()
-    {
+    void placingUsesTheKeyShownAtThatMoment() {
         QFETCH(int, fetchedWidth);
         QFETCH(int, placingWidth);
         const std::string code = digits(2 * placingWidth + 1);
@@ -303,8 +287,7 @@ private slots:
         QCOMPARE(Form2->Edit1->text(), fetchedKey);
     }
 
-    void columnTranspositionEmptiesTheOutputOnly()
-    {
+    void columnTranspositionEmptiesTheOutputOnly() {
         setMainState(keyOfLength(7), digits(30));
         runThroughPlacing();
         const QStringList texts = cellTexts(Form2->TranspositionGrid);
@@ -326,8 +309,7 @@ private slots:
         QCOMPARE(Form2->Label4->text(), QStringLiteral("30"));
     }
 
-    void triangleExchangeMarksTheFirstNColumns_data()
-    {
+    void triangleExchangeMarksTheFirstNColumns_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("secondLength");
         QTest::addColumn<int>("marked");
@@ -349,8 +331,7 @@ private slots:
             << QStringLiteral("???") << "2" << 2 << kept << conversionMessage(QStringLiteral("?"));
     }
 
-    void triangleExchangeMarksTheFirstNColumns()
-    {
+    void triangleExchangeMarksTheFirstNColumns() {
         QFETCH(QString, key);
         QFETCH(QString, secondLength);
         QFETCH(int, marked);
