@@ -309,6 +309,47 @@ private slots:
         QCOMPARE(Form2->Label4->text(), QStringLiteral("30"));
     }
 
+    // The main window's stages on their defaults, then every step of the window.
+    void realRunLaysTheEncodedTextOutUnderTheFirstKey() {
+        runMainStages();
+        QVERIFY(windows->noMessages());
+        const QString key = Form1->Label6->text();
+        const std::string code = Form1->CodeText;
+        const int width = static_cast<int>(key.size());
+        QVERIFY(width > 0 && width <= Columns);
+        QVERIFY(!code.empty());
+        QVERIFY(Form1->BitBtn7->isEnabled());
+
+        runThroughPlacing();
+
+        QCOMPARE(Form2->Label1->text(), Form1->Label4->text());
+        QCOMPARE(Form2->Edit1->text(), key);
+        QCOMPARE(Form2->Label2->text(), Form1->Label5->text());
+        QCOMPARE(Form2->Edit2->text(), Form1->Label8->text());
+        QCOMPARE(cellTexts(Form2->TranspositionKeyRow), keyRowTexts(key));
+        QCOMPARE(Form2->Memo1->str(), code);
+        const int placed = std::min(static_cast<int>(code.size()), Rows * width);
+        const GridView expected = expectedGrid(code, width, width);
+        QCOMPARE(cellTexts(Form2->TranspositionGrid), expected.texts);
+        QCOMPARE(visibility(Form2->TranspositionGrid), expected.visible);
+        QCOMPARE(Form2->Label3->text(), QString::number(rowsFor(placed, width)));
+        QCOMPARE(Form2->Label4->text(), QString::number(placed));
+        const bool overflowed = placed < static_cast<int>(code.size());
+        QCOMPARE(windows->takeMessages().size(), std::size_t{overflowed ? 1u : 0u});
+
+        Form2->BitBtn4->click();
+        Form2->BitBtn5->click();
+        const int marked = std::min(Form1->Label5->text().toInt(), Columns);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < marked; ++c)
+                QCOMPARE(Form2->TranspositionGrid->text(r * Columns + c), std::string("?"));
+        if (marked < Columns)
+            QCOMPARE(Form2->TranspositionGrid->text(marked), expected.texts[marked].toStdString());
+        QCOMPARE(visibility(Form2->TranspositionGrid), expected.visible);
+        QCOMPARE(Form2->Edit4->text(), Form1->Label5->text());
+        QVERIFY(windows->noMessages());
+    }
+
     void triangleExchangeMarksTheFirstNColumns_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("secondLength");
