@@ -48,6 +48,16 @@ std::string digitString(int count) {
     return text;
 }
 
+// Whether `shown` is `text` cut into groups of five, the last one possibly shorter.
+bool isGroupedFormOf(const std::string& shown, const std::string& text) {
+    const QStringList groups = QString::fromStdString(shown).split(QLatin1Char(' '));
+    for (qsizetype i = 0; i + 1 < groups.size(); ++i)
+        if (groups[i].size() != 5)
+            return false;
+    return !groups.last().isEmpty() && groups.last().size() <= 5 &&
+           groups.join(QString()).toStdString() == text;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Instance)
@@ -107,12 +117,8 @@ private slots:
 
         t.button->click();
 
-        const QStringList groups = QString::fromStdString(t.memo->str()).split(QLatin1Char(' '));
-        QCOMPARE(groups.size(), 88);
-        for (int i = 0; i < 87; ++i)
-            QCOMPARE(groups[i].size(), 5);
-        QCOMPARE(groups.last(), QString::fromStdString(digits.substr(435)));
-        QCOMPARE(groups.join(QString()).toStdString(), digits);
+        QVERIFY(isGroupedFormOf(t.memo->str(), digits));
+        QVERIFY(t.memo->str().ends_with(" " + digits.substr(435)));
     }
 
     void eachClickTakesTheTextFromItsString() {
@@ -128,6 +134,34 @@ private slots:
         t.button->click();
         QCOMPARE(t.memo->str(), std::string("ZWEIT ERTEX TX"));
         QCOMPARE(Form1->CleanText, std::string("ZWEITERTEXTX"));
+    }
+
+    // The first two toggles after the main window's real stages on their defaults.
+    void realRunTogglesTheCleanedTextAndTheDigitString() {
+        Form1->BitBtn2->click(); // "Eingabetext bereinigen"
+        const std::string cleaned = Form1->CleanText;
+        QVERIFY(cleaned.size() > 5);
+        Form1->BitBtn4->click();
+        QVERIFY(isGroupedFormOf(Form1->Memo1->str(), cleaned));
+
+        Form1->BitBtn6->click();
+        Form1->Button1->click();
+        Form1->Button2->click(); // "ENCODING"
+        QVERIFY(Form1->CodeText.size() > 5);
+        Form1->BitBtn8->click();
+        QVERIFY(isGroupedFormOf(Form1->Memo4->str(), Form1->CodeText));
+        Form1->BitBtn8->click();
+        QCOMPARE(Form1->Memo4->str(), Form1->CodeText);
+        QVERIFY(windows->noMessages());
+
+        // An empty input is refused; the toggle still shows the text cleaned before.
+        Form1->BitBtn5->click(); // "Eingabetext löschen"
+        Form1->BitBtn2->click();
+        QCOMPARE(windows->takeMessages().size(), std::size_t{1});
+        QVERIFY(Form1->BitBtn4->isEnabled());
+        Form1->BitBtn4->click(); // caption "Blocktext schalten": the plain view
+        QCOMPARE(Form1->Memo1->str(), Form1->CleanText);
+        QCOMPARE(Form1->CleanText, cleaned);
     }
 
     void transpositionToggleShowsTheEmptiedOutput() {
