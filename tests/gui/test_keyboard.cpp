@@ -77,9 +77,9 @@ private slots:
         for (QWidget* step : {Form2->BitBtn2, Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5}) {
             press(step);
             QVERIFY2(!step->isEnabled(), qPrintable(step->objectName()));
+            if (step == Form2->BitBtn3)
+                QCOMPARE(Form2->Label4->text(), QString::number(Form1->CodeText.size()));
         }
-        QCOMPARE(QString::fromStdString(Form2->TranspositionGrid->text(0)),
-                 QString(QChar::fromLatin1(Form1->CodeText[0])));
         QTest::keyClick(Form2->BitBtn2, Qt::Key_C, Qt::AltModifier); // "S&chließen"
         QTRY_VERIFY(!Form2->isVisible()); // an access key animates the click first
     }
