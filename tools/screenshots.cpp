@@ -44,6 +44,10 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
 
     ui::Application application(QString::fromLatin1(ApplicationTitle));
+    // No box may wait for an answer here; a stage's message is printed instead.
+    ui::setMessageBoxObserver([](const QString& caption, const QString& text, bool) {
+        std::printf("%s: %s\n", qPrintable(caption), qPrintable(text));
+    });
     CreateWindows(application);
     Form1->show();
     if (!arguments.contains(QStringLiteral("--no-run")))
