@@ -20,8 +20,12 @@ endforeach()
 set(VIC_DEB_MAINTAINER "VIC-Code-Entwicklung <vic-code@localhost>"
     CACHE STRING "Maintainer field of the Debian package")
 find_program(VIC_DPKG_SHLIBDEPS dpkg-shlibdeps)
-option(VIC_DEB_SHLIBDEPS "Derive the package's library dependencies with dpkg-shlibdeps"
-       ${VIC_DPKG_SHLIBDEPS})
+set(vic_have_shlibdeps OFF)
+if(VIC_DPKG_SHLIBDEPS)
+    set(vic_have_shlibdeps ON)
+endif()
+option(VIC_DEB_SHLIBDEPS "Derive the package's library dependencies with dpkg-shlibdeps (dpkg-dev)"
+       ${vic_have_shlibdeps})
 
 set(CPACK_PACKAGE_NAME vic-code)
 set(CPACK_PACKAGE_VENDOR "VIC-Code")
