@@ -169,9 +169,41 @@ private:
     void buildBasicValuesBox();
     void buildOutputSide();
     void buildStatusBar();
+    void setTabOrder();
     void connectHandlers();
     void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
     std::string randomLetter() const;
+
+    // "Eingabetext bereinigen"
+    void fillTextBoard();
+    void warnIfTextDoesNotFit();
+    // "Datum, Kennsatz Zufallszahl gültig?", in the order the steps run
+    void cleanKeyPhrase();
+    void placeDateDigits();
+    void placeRandomDigits();
+    void subtractDate();
+    void extendByChainAddition();
+    void placePhraseLetters();
+    void numberPhraseHalf(int firstColumn);
+    void placeIndexRow();
+    void addOrderAndExtension();
+    void substituteThroughSecondHalf();
+    void numberSubstitution();
+    void copyRankToBlock();
+    void fillBlock();
+    void takeAgentNumber();
+    void computeTranspositionLengths();
+    void readBlockByColumns();
+    void cutTranspositionKeys();
+    // "Keyword anwenden"
+    [[nodiscard]] bool isBlankColumn(int column) const;
+    void placeKeywordLetters();
+    void placeRestLetter(char letter);
+    void placeRestAlphabetReversed();
+    void placeRestAlphabetDirect();
+    // "ENCODING"
+    void encodeCell(int k, const std::string& character);
+    void collectCodeText();
 };
 
 extern TForm1* Form1;

@@ -108,14 +108,17 @@ void CellBoard::paintEvent(QPaintEvent* event)
 
 void CellBoard::paintPanel(QPainter& painter, const Cell& cell, const QString& text) const
 {
+    // The bevel is filled as strips one pixel wide inside the bounds rather
+    // than stroked: a stroked line straddles the edge and at a device pixel
+    // ratio above 1 lands half outside the cell.
     const QRect& r = cell.bounds;
     painter.fillRect(r, QColor(cell.background));
-    painter.setPen(QColor(clBtnHighlight));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(QColor(clBtnShadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    const QColor highlight(clBtnHighlight);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), highlight);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), highlight);
+    const QColor shadow(clBtnShadow);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
     if (!text.isEmpty()) {
         painter.setPen(QColor(cell.fontColor));
         painter.drawText(r, Qt::AlignCenter, text);

@@ -104,6 +104,9 @@ signals:
     void keyPress(char& key);
 
 protected:
+    // Keys reach the box itself while it has the focus, and its line edit directly
+    // (input methods, tests); both roads pass the same filter.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -193,7 +196,8 @@ public:
         QString text;
         int width;
     };
-    StatusBar(QWidget* window, const QString& name, int height, const std::vector<PanelSpec>& panels);
+    StatusBar(QWidget* window, const QString& name, int height,
+              const std::vector<PanelSpec>& panels);
 
     [[nodiscard]] int panelCount() const { return static_cast<int>(panels_.size()); }
     [[nodiscard]] QString panelText(int index) const;

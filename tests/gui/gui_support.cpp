@@ -9,16 +9,14 @@
 namespace testing {
 
 Windows::Windows()
-    : application_(std::make_unique<ui::Application>(QString::fromLatin1(ApplicationTitle)))
-{
+    : application_(std::make_unique<ui::Application>(QString::fromLatin1(ApplicationTitle))) {
     ui::setMessageBoxObserver([this](const QString& caption, const QString& text, bool error) {
         messages_.push_back({caption, text, error});
     });
     CreateWindows(*application_);
 }
 
-Windows::~Windows()
-{
+Windows::~Windows() {
     ui::setMessageBoxObserver({});
     application_.reset();
     Form1 = nullptr;
@@ -27,44 +25,40 @@ Windows::~Windows()
     Form4 = nullptr;
 }
 
-std::vector<ShownMessage> Windows::takeMessages()
-{
+std::vector<ShownMessage> Windows::takeMessages() {
     std::vector<ShownMessage> taken;
     taken.swap(messages_);
     return taken;
 }
 
-QStringList cellTexts(const ui::CellBoard* board)
-{
+QStringList cellTexts(const ui::CellBoard* board) {
     return board->property("cellTexts").toStringList();
 }
 
-QStringList cellTexts(const ui::CellBoard* board, int first, int count)
-{
+QStringList cellTexts(const ui::CellBoard* board, int first, int count) {
     return cellTexts(board).mid(first, count);
 }
 
-void typeInto(QWidget* control, const QString& text)
-{
+void typeInto(QWidget* control, const QString& text) {
     control->setFocus();
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Delete);
     QTest::keyClicks(control, text);
 }
 
-void runMainStages()
-{
+void runMainStages() {
     Form1->BitBtn2->click();
     Form1->BitBtn6->click();
     Form1->Button1->click();
     Form1->Button2->click();
 }
 
-QString conversionMessage(const QString& text)
-{
+QString conversionMessage(const QString& text) {
     return QStringLiteral("'%1' ist kein g\u00fcltiger Integerwert.").arg(text);
 }
 
 } // namespace testing
 
-std::string ansi(const char* utf8) { return ui::toAnsi(QString::fromUtf8(utf8)); }
+std::string ansi(const char* utf8) {
+    return ui::toAnsi(QString::fromUtf8(utf8));
+}

@@ -13,16 +13,14 @@ private slots:
     void init() { windows = std::make_unique<Windows>(); }
     void cleanup() { windows.reset(); }
 
-    void createsFourNamedWindowsInOrder()
-    {
+    void createsFourNamedWindowsInOrder() {
         QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
         QCOMPARE(Form2->objectName(), QStringLiteral("Form2"));
         QCOMPARE(Form3->objectName(), QStringLiteral("Form3"));
         QCOMPARE(Form4->objectName(), QStringLiteral("Form4"));
     }
 
-    void boardsHaveTheirCellCounts()
-    {
+    void boardsHaveTheirCellCounts() {
         QCOMPARE(Form1->TextBoard->count(), 625);
         QCOMPARE(cellTexts(Form1->TextBoard).size(), 625);
         QCOMPARE(Form2->TranspositionGrid->count(), 2500);

@@ -1,0 +1,290 @@
+// "Datum, Kennsatz Zufallszahl gültig?": the key schedule on the boards and labels.
+#include "gui_support.h"
+
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+constexpr int WorkColumns = 21;
+
+// Row r of the key work grid, columns first .. first + 9, as one string ("_" for empty cells).
+QString workRow(int row, int first) {
+    QString digits;
+    for (const QString& text : cellTexts(Form1->KeyWorkCells, WorkColumns * row + first, 10))
+        digits += text.isEmpty() ? QStringLiteral("_") : text;
+    return digits;
+}
+
+QString blockRow(int row) {
+    return cellTexts(Form1->KeyBlockCells, 10 * row, 10).join(QString());
+}
+
+void cleanAndDerive() {
+    Form1->BitBtn2->click();
+    Form1->BitBtn6->click();
+}
+
+// After a run: the reset, so that the phrase box and the cleaning button are open
+// again, and a new text, since the reset empties the input memo.
+void resetForNextRun() {
+    Form1->BitBtn3->click();
+    Form1->Memo1->setPlainText(QStringLiteral("Ein neuer Text"));
+}
+
+} // namespace
+
+class KeyDerivationTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Windows> windows;
+
+private slots:
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
+
+    // Worked by hand from the defaults: phrase "Am Abend bringt der alte Bote ...",
+    // date caption "481957", random number "31121", agent number "17".
+    void derivesTheWholeScheduleFromTheDefaults() {
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("481957"));
+        const QStringList heads = cellTexts(Form1->KeyHeadCells);
+        cleanAndDerive();
+        QVERIFY(windows->noMessages());
+
+        QCOMPARE(Form1->ComboBox3->currentText(),
+                 QStringLiteral("AMABENDBRINGTDERALTEBOTEEINENDICKENBRIEFAUSDERKLEINENSTADT"));
+        QCOMPARE(cellTexts(Form1->DateDigitCells).join(QString()), QStringLiteral("481957"));
+        QCOMPARE(cellTexts(Form1->RandomDigitCells).join(QString()), QStringLiteral("31121"));
+        QCOMPARE(cellTexts(Form1->DifferenceDigitCells).join(QString()), QStringLiteral("93036"));
+        QCOMPARE(Form1->Edit6->text(), QStringLiteral("9303623398"));
+
+        QCOMPARE(workRow(0, 0), QStringLiteral("AMABENDBRI"));
+        QCOMPARE(workRow(0, 11), QStringLiteral("NGTDERALTE"));
+        QCOMPARE(workRow(1, 0), QStringLiteral("1823695407"));  // E1
+        QCOMPARE(workRow(1, 11), QStringLiteral("7592381604")); // E2
+        QCOMPARE(workRow(2, 0), QStringLiteral("9303623398"));  // F1
+        QCOMPARE(workRow(2, 11), QStringLiteral("1234567890")); // F2
+        QCOMPARE(workRow(3, 0), QStringLiteral("0126218795"));  // G
+        QCOMPARE(workRow(4, 0), QStringLiteral("4758576103"));  // H
+        QCOMPARE(workRow(5, 0), QStringLiteral("3749586102"));  // J
+        for (int row = 3; row <= 5; ++row)
+            QCOMPARE(workRow(row, 11), QStringLiteral("__________"));
+        for (int row = 0; row <= 5; ++row)
+            QCOMPARE(Form1->KeyWorkCells->text(WorkColumns * row + 10), std::string());
+        QCOMPARE(cellTexts(Form1->KeyHeadCells), heads);
+
+        QCOMPARE(blockRow(0), QStringLiteral("3749586102"));
+        QCOMPARE(blockRow(1) + blockRow(2) + blockRow(3) + blockRow(4) + blockRow(5),
+                 QStringLiteral("12332371343565508477811058214592153035941368338435"));
+
+        QCOMPARE(Form1->Label3->text(), QStringLiteral("17"));
+        QCOMPARE(Form1->Label4->text(), QStringLiteral("20"));
+        QCOMPARE(Form1->Label5->text(), QStringLiteral("22"));
+        QCOMPARE(Form1->Memo2->toPlainText(),
+                 QStringLiteral("14154475451389136116255337823825123308033505837493"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("14154475451389136116"));
+        QCOMPARE(Form1->Label8->text(), QStringLiteral("2553378238251233080335"));
+
+        QVERIFY(Form1->Button1->isEnabled());
+        QVERIFY(!Form1->BitBtn6->isEnabled());
+        QVERIFY(!Form1->ComboBox3->isEnabled());
+    }
+
+    void colorsTheCellsItComputes() {
+        cleanAndDerive();
+        const auto work = [](int row, int column) {
+            return Form1->KeyWorkCells->cell(WorkColumns * row + column).fontColor;
+        };
+        QCOMPARE(work(1, 0), ui::clRed);
+        QCOMPARE(work(1, 20), ui::clRed);
+        QCOMPARE(work(2, 0), ui::clYellow); // F1 keeps its creation colour
+        QCOMPARE(work(3, 9), ui::clGreen);
+        QCOMPARE(work(4, 0), ui::clWhite);
+        QCOMPARE(work(5, 5), ui::clRed);
+        QCOMPARE(Form1->KeyBlockCells->cell(0).fontColor, ui::clGreen);
+        QCOMPARE(Form1->KeyBlockCells->cell(19).fontColor, ui::clBlack); // row 1 is not recoloured
+        QCOMPARE(Form1->KeyBlockCells->cell(20).fontColor, ui::clRed);
+        QCOMPARE(Form1->KeyBlockCells->cell(59).fontColor, ui::clRed);
+    }
+
+    void repeatsItselfWithTheSameInputs() {
+        cleanAndDerive();
+        const QStringList work = cellTexts(Form1->KeyWorkCells);
+        const QStringList block = cellTexts(Form1->KeyBlockCells);
+        resetForNextRun();
+        cleanAndDerive();
+        QCOMPARE(cellTexts(Form1->KeyWorkCells), work);
+        QCOMPARE(cellTexts(Form1->KeyBlockCells), block);
+        QVERIFY(windows->noMessages());
+    }
+
+    // A first run that meets a text which is no integer stops there; what it wrote stays.
+    void stopsAtTheFirstTextThatIsNoInteger_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("differences"); // what the difference cells hold afterwards
+        QTest::newRow("random number of four digits") << "3112"
+                                                      << "?"
+                                                      << "9303?";
+        QTest::newRow("non-digit at position 3") << "31x21"
+                                                 << "?"
+                                                 << "93???";
+        QTest::newRow("date caption of four characters") << "date:19"
+                                                         << "?"
+                                                         << "9303?";
+    }
+    void stopsAtTheFirstTextThatIsNoInteger() {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        QFETCH(QString, differences);
+        if (typed.startsWith(QStringLiteral("date:")))
+            typeInto(Form1->Edit9, typed.mid(5));
+        else
+            typeInto(Form1->ComboBox2, typed);
+        cleanAndDerive();
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].error);
+        QCOMPARE(messages[0].caption, QStringLiteral("VIC-Code"));
+        QCOMPARE(messages[0].text, conversionMessage(named));
+        QCOMPARE(cellTexts(Form1->DifferenceDigitCells).join(QString()), differences);
+        QVERIFY(Form1->Button1->isEnabled());
+        QVERIFY(!Form1->BitBtn6->isEnabled());
+        QCOMPARE(Form1->Label4->text(), QStringLiteral("??")); // later steps did not run
+    }
+
+    void aPhraseOfFewerThanTenLettersStopsAtTheSum() {
+        Form1->ComboBox3->setEditText(QStringLiteral("Neun Buch"));
+        cleanAndDerive();
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, conversionMessage(QString()));
+        QCOMPARE(workRow(0, 0), QStringLiteral("NEUNBUCH__"));
+        QCOMPARE(workRow(1, 0), QStringLiteral("53761824__"));
+        QCOMPARE(workRow(2, 11), QStringLiteral("1234567890")); // the index row came before
+    }
+
+    // Nothing of an earlier run takes part in a later one: a shorter random number, date
+    // or phrase meets the creation texts, as on a first run.
+    void aSecondRunUsesNoLeftoverOfTheFirst_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("random number") << "random"
+                                       << "3112"
+                                       << "?";
+        QTest::newRow("date") << "date"
+                              << "19"
+                              << "?";
+        QTest::newRow("phrase of nine letters") << "phrase"
+                                                << "Neun Buch"
+                                                << "";
+        QTest::newRow("phrase of fourteen letters") << "phrase"
+                                                    << "Kurzer Kennsatz"
+                                                    << "";
+    }
+    void aSecondRunUsesNoLeftoverOfTheFirst() {
+        QFETCH(QString, what);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        cleanAndDerive();
+        QVERIFY(windows->noMessages());
+        resetForNextRun();
+        if (what == QLatin1String("random"))
+            typeInto(Form1->ComboBox2, typed);
+        else if (what == QLatin1String("date"))
+            typeInto(Form1->Edit9, typed);
+        else
+            Form1->ComboBox3->setEditText(typed);
+        cleanAndDerive();
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, conversionMessage(named));
+    }
+
+    void aShorterPhraseLeavesNoOldOrderNumbers() {
+        cleanAndDerive();
+        resetForNextRun();
+        Form1->ComboBox3->setEditText(QStringLiteral("Kurzer Kennsatz"));
+        cleanAndDerive();
+        QCOMPARE(workRow(0, 11), QStringLiteral("SATZ______"));
+        QCOMPARE(workRow(1, 11), QStringLiteral("2134______"));
+        QCOMPARE(workRow(4, 0), QStringLiteral("11_3____44")); // H copies the empty E2 cells
+    }
+
+    void aFiveCharacterDateCompletes() {
+        cleanAndDerive();
+        resetForNextRun();
+        typeInto(Form1->Edit9, QStringLiteral("195"));
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("48195"));
+        cleanAndDerive();
+        QVERIFY(windows->noMessages());
+        QCOMPARE(cellTexts(Form1->DateDigitCells).join(QString()), QStringLiteral("48195?"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("14154475451389136116"));
+    }
+
+    // The agent number: cut to two characters, then added to the last two block digits
+    // (3 and 5 on the defaults); the keys are cut from the read-out with clamping.
+    void takesTheAgentNumberForTheLengths_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("lengths");
+        QTest::addColumn<QString>("firstKey");
+        QTest::addColumn<QString>("secondKey");
+        const QString readOut =
+            QStringLiteral("14154475451389136116255337823825123308033505837493");
+        QTest::newRow("one character") << "7"
+                                       << "7"
+                                       << "10 12" << readOut.left(10) << readOut.mid(10, 12);
+        QTest::newRow("three characters") << "123"
+                                          << "23"
+                                          << "26 28" << readOut.left(26) << readOut.mid(26);
+        QTest::newRow("five characters") << "12345"
+                                         << "23"
+                                         << "26 28" << readOut.left(26) << readOut.mid(26);
+        QTest::newRow("L1 of 0") << "-3"
+                                 << "-3"
+                                 << "0 2" << QString() << readOut.left(2);
+        QTest::newRow("L1 of 50") << "47"
+                                  << "47"
+                                  << "50 52" << readOut << QString();
+        QTest::newRow("L1 above 50") << "60"
+                                     << "60"
+                                     << "63 65" << readOut << QString();
+    }
+    void takesTheAgentNumberForTheLengths() {
+        QFETCH(QString, typed);
+        QFETCH(QString, used);
+        QFETCH(QString, lengths);
+        QFETCH(QString, firstKey);
+        QFETCH(QString, secondKey);
+        typeInto(Form1->Edit5, typed);
+        cleanAndDerive();
+        QVERIFY(windows->noMessages());
+        QCOMPARE(Form1->Label3->text(), used);
+        QCOMPARE(Form1->Label4->text() + ' ' + Form1->Label5->text(), lengths);
+        QCOMPARE(Form1->Label6->text(), firstKey);
+        QCOMPARE(Form1->Label8->text(), secondKey);
+    }
+
+    void aBadAgentNumberStopsAtTheLengths_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("letters") << "x5";
+        QTest::newRow("blank") << " 5";
+    }
+    void aBadAgentNumberStopsAtTheLengths() {
+        QFETCH(QString, typed);
+        typeInto(Form1->Edit5, typed);
+        cleanAndDerive();
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, conversionMessage(typed));
+        QCOMPARE(Form1->Label3->text(), typed);
+        QCOMPARE(Form1->Label4->text(), QStringLiteral("??"));
+        QCOMPARE(blockRow(5), QStringLiteral("1368338435")); // the block was complete
+    }
+};
+
+QTEST_MAIN(KeyDerivationTest)
+#include "test_key_derivation.moc"
