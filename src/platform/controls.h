@@ -104,13 +104,17 @@ signals:
     void keyPress(char& key);
 
 protected:
-    // Keys reach the box itself while it has the focus, and its line edit directly
-    // (input methods, tests); both roads pass the same filter.
+    // Typed keys reach the box itself while it has the focus, and its line edit
+    // when sent there directly; both ways pass the key-press hook.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool filterKey(QKeyEvent* event);
+    void textChanged();
+    void indexChanged(int index);
+
+    int announcedIndex_ = -1; // the list index when changed() was last emitted
 };
 
 // An up-down spinner, separate from the edit beside it: up arrow above, down
@@ -196,8 +200,7 @@ public:
         QString text;
         int width;
     };
-    StatusBar(QWidget* window, const QString& name, int height,
-              const std::vector<PanelSpec>& panels);
+    StatusBar(QWidget* window, const QString& name, int height, const std::vector<PanelSpec>& panels);
 
     [[nodiscard]] int panelCount() const { return static_cast<int>(panels_.size()); }
     [[nodiscard]] QString panelText(int index) const;

@@ -34,6 +34,8 @@ public:
     // The boxes shown since the last take, oldest first; clears the record.
     std::vector<ShownMessage> takeMessages();
     [[nodiscard]] bool noMessages() const { return messages_.empty(); }
+    // The application object, for Run().
+    [[nodiscard]] ui::Application& application() { return *application_; }
 
 private:
     std::unique_ptr<ui::Application> application_;
