@@ -91,6 +91,16 @@ private slots:
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("KOMPASSNADEL"));
     }
 
+    // A focused combo box settles on its preset when the focus leaves it, and reports
+    // that as a change; the windows must still be whole when that happens at the end.
+    void endsWithTheFocusInAComboBox()
+    {
+        typeInto(Form1->ComboBox2, Form1->ComboBox2->itemText(5)); // a preset, typed
+        QVERIFY(tabTo(Form1->ComboBox2));
+        windows.reset(); // the sanitizer build reports a handler run on a half-destroyed window
+        windows = std::make_unique<Windows>();
+    }
+
     void escInAnEditClearsTheInput() {
         Form1->Edit5->setFocus();
         QTest::keyClick(Form1->Edit5, Qt::Key_Escape);
