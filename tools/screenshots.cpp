@@ -1,6 +1,9 @@
 // Renders the main window and the transposition window to PNG files, after a
 // complete run of every stage on the start values.
-//   vic-screenshots [output folder] [--no-run]
+//   vic-screenshots [output folder] [--no-run] [--scale FACTOR]
+// --scale renders as on a screen with that scale factor (1.5, 2, ...): the
+// pictures then have that many device pixels per layout pixel. It sets
+// QT_SCALE_FACTOR, which may be given in the environment instead.
 #include "app/Unit4.h"
 #include "app/windows.h"
 #include "main_window/Unit1.h"
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -34,19 +38,39 @@ bool save(QWidget* window, const QString& path)
     return saved;
 }
 
+// Takes --scale FACTOR out of the arguments into QT_SCALE_FACTOR; Qt reads it
+// when the application object is created.
+void takeScaleOption(int& argc, char* argv[]) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    takeScaleOption(argc, argv);
+    UseExactScreenScaling();
     QApplication qtApplication(argc, argv);
-    const QStringList arguments = QApplication::arguments().mid(1);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool run = !arguments.removeAll(QStringLiteral("--no-run"));
     const QString folder = arguments.value(0, QStringLiteral("screenshots"));
     QDir().mkpath(folder);
 
     ui::Application application(QString::fromLatin1(ApplicationTitle));
+    // No box may wait for an answer here; a stage's message is printed instead.
+    ui::setMessageBoxObserver([](const QString& caption, const QString& text, bool) {
+        std::printf("%s: %s\n", qPrintable(caption), qPrintable(text));
+    });
     CreateWindows(application);
     Form1->show();
-    if (!arguments.contains(QStringLiteral("--no-run")))
+    if (run)
         runAllStages();
 
     const bool ok = save(Form1, folder + QStringLiteral("/main-window.png")) &&

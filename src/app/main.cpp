@@ -4,7 +4,11 @@
 
 int main(int argc, char* argv[])
 {
+    UseExactScreenScaling();
     QApplication qtApplication(argc, argv);
+    // Ties the windows to the installed desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("vic-code"));
+    QApplication::setWindowIcon(ProgramIcon());
     ui::Application application(QString::fromLatin1(ApplicationTitle));
     CreateWindows(application);
     return application.Run();

@@ -5,10 +5,27 @@
 #include "main_window/Unit1.h"
 #include "transposition_window/Unit2.h"
 
+#include <QGuiApplication>
+
+void UseExactScreenScaling() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vic-code-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
+
 void CreateWindows(ui::Application& application)
 {
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     application.CreateForm(Form3);
     application.CreateForm(Form4);
+    const QIcon icon = ProgramIcon();
+    Form1->setWindowIcon(icon);
+    Form2->setWindowIcon(icon);
 }

@@ -3,8 +3,18 @@
 
 #include "platform/application.h"
 
+#include <QIcon>
+
 // The application's title, also the caption of the standard error box.
 inline constexpr const char* ApplicationTitle = "VIC-Code";
 
-// Creates Form1, Form2, Form3 and Form4, in that order.
+// Lets the windows scale by the screen's exact factor (1.5 stays 1.5), so that
+// the fixed layout grows as a whole. Call before the QApplication is created.
+void UseExactScreenScaling();
+
+// The program's icon in the sizes of the desktop themes, built into the program.
+[[nodiscard]] QIcon ProgramIcon();
+
+// Creates Form1, Form2, Form3 and Form4, in that order; the main window and the
+// transposition window carry the program's icon.
 void CreateWindows(ui::Application& application);

@@ -13,14 +13,12 @@ using namespace ui;
 
 namespace {
 
-QString utf8(std::string_view text)
-{
+QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 template <std::size_t N>
-QStringList utf8List(const std::array<std::string_view, N>& texts)
-{
+QStringList utf8List(const std::array<std::string_view, N>& texts) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(N));
     for (const auto text : texts)
@@ -28,7 +26,9 @@ QStringList utf8List(const std::array<std::string_view, N>& texts)
     return list;
 }
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 // Group box origins in window coordinates, for the controls that lie on the
 // window itself over a group box.
@@ -42,19 +42,31 @@ const FontSpec courier10Bold{"Courier New", 10, clWindowText, Bold};
 TForm1::TForm1()
     : Form(QStringLiteral("Form1"), QStringLiteral("DER VIC-Code - Encoding"), {226, 82, 1448, 927})
 {
-    setWindowIcon(cellGridIcon(clNavy, clSkyBlue));
     Panel1 = new Panel(this, "Panel1", {0, 0, 1425, 865});
     buildTitleStrip();
     buildInputSide();
     buildControlSide();
     buildOutputSide();
     buildStatusBar();
+    setTabOrder();
     connectHandlers();
     FormCreate();
 }
 
-void TForm1::buildTitleStrip()
-{
+void TForm1::setTabOrder() {
+    // The order of the workflow: the text and its cleaning, the key material and its
+    // derivation, the checkerboard, the encoding and the transposition window, then the
+    // result views and the window's own buttons.
+    QWidget* const order[] = {
+        Memo1,     BitBtn2,     BitBtn4, BitBtn5, Edit7,     UpDown3, Edit8,     UpDown4, Edit9,
+        UpDown5,   ComboBox2,   Edit5,   UpDown6, ComboBox3, BitBtn6, ComboBox1, UpDown1, UpDown2,
+        CheckBox1, RadioGroup1, Button1, Button2, BitBtn7,   BitBtn8, Memo4,     Memo2,   Edit4,
+        Memo3,     Edit6,       Edit1,   Edit2,   Edit3,     BitBtn3, BitBtn1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::buildTitleStrip() {
     StaticText1 = new Label(Panel1, "StaticText1", QPoint{8, 8}, "VIC-Code/Chiffre",
                             {"Times New Roman", 16, clMaroon, Bold | Italic});
     StaticText2 = new Label(Panel1, "StaticText2", QPoint{400, 16}, "... begonnen:");
@@ -62,10 +74,9 @@ void TForm1::buildTitleStrip()
                             "27.06.2017", {.color = clGreen});
 }
 
-void TForm1::buildInputSide()
-{
-    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {GroupBox1Origin, QSize{801, 385}},
-                             "Eingabeseite");
+void TForm1::buildInputSide() {
+    GroupBox1 =
+        new GroupBox(Panel1, "GroupBox1", {GroupBox1Origin, QSize{801, 385}}, "Eingabeseite");
     Memo1 = new Memo(GroupBox1, "Memo1", {8, 16, 785, 281}, {"Courier New", 14, clYellow, Bold},
                      clNavy);
     QStringList sample;
@@ -80,7 +91,8 @@ void TForm1::buildInputSide()
                             QStringLiteral("Fünfer-Gruppen schalten"));
     BitBtn4->setEnabled(false);
     StaticText5 = new Label(GroupBox1, "StaticText5", QPoint{332, 309}, "1. Fehlstelle");
-    Edit2 = new Edit(GroupBox1, "Edit2", {396, 303, 30, 26}, "8", {"Courier New", 12, clWindowText, Bold});
+    Edit2 = new Edit(GroupBox1, "Edit2", {396, 303, 30, 26}, "8",
+                     {"Courier New", 12, clWindowText, Bold});
     Edit2->setEnabled(false);
     UpDown1 = new SpinButton(GroupBox1, "UpDown1", {426, 303, 17, 26}, 0, 9, 8);
     CheckBox1 = new CheckBox(GroupBox1, "CheckBox1", {452, 306, 184, 20},
@@ -93,18 +105,20 @@ void TForm1::buildInputSide()
     BitBtn5 = new BitButton(GroupBox1, "BitBtn5", {8, 346, 150, 26}, ButtonKind::Cancel,
                             QStringLiteral("Eingabetext löschen"));
     StaticText6 = new Label(GroupBox1, "StaticText6", QPoint{164, 353}, "Aktuelle Zeichenzahl");
-    Edit1 = new Edit(GroupBox1, "Edit1", {268, 346, 60, 28}, "???", {"Courier New", 14, clWindowText, Bold});
+    Edit1 = new Edit(GroupBox1, "Edit1", {268, 346, 60, 28}, "???",
+                     {"Courier New", 14, clWindowText, Bold});
     Edit1->setEnabled(false);
     // The second blank position lies on the window itself, directly below the first.
-    StaticText8 = new Label(this, "StaticText8", GroupBox1Origin + QPoint{332, 353}, "2. Fehlstelle");
+    StaticText8 =
+        new Label(this, "StaticText8", GroupBox1Origin + QPoint{332, 353}, "2. Fehlstelle");
     Edit3 = new Edit(this, "Edit3", {GroupBox1Origin + QPoint{396, 346}, QSize{30, 26}}, "9",
                      {"Courier New", 12, clWindowText, Bold});
     Edit3->setEnabled(false);
     UpDown2 = new SpinButton(this, "UpDown2", {GroupBox1Origin + QPoint{426, 346}, QSize{17, 26}},
                              0, 9, 9);
-    ComboBox2 = new ComboBox(GroupBox1, "ComboBox2", {452, 346, 84, 24},
-                             utf8List(presets::RandomNumbers), utf8(presets::DefaultRandomNumber),
-                             courier10Bold);
+    ComboBox2 =
+        new ComboBox(GroupBox1, "ComboBox2", {452, 346, 84, 24}, utf8List(presets::RandomNumbers),
+                     utf8(presets::DefaultRandomNumber), courier10Bold);
     StaticText12 = new Label(GroupBox1, "StaticText12", QPoint{542, 352}, "Nummer:");
     Label2 = new Label(GroupBox1, "Label2", QPoint{591, 349}, "1",
                        {"Times New Roman", 10, clGreen, Bold | Italic});
@@ -115,16 +129,15 @@ void TForm1::buildInputSide()
     StaticText16 = new Label(GroupBox1, "StaticText16", QPoint{674, 352}, "... Agenten-Kennzahl:");
 }
 
-void TForm1::buildControlSide()
-{
+void TForm1::buildControlSide() {
     GroupBox4 = new GroupBox(Panel1, "GroupBox4", {8, 432, 801, 433}, "Ablaufsteuerung");
 
     // Top row: keyword, its index, the date
     StaticText4 = new Label(GroupBox4, "StaticText4", QPoint{8, 22}, "Keyword",
                             {"Times New Roman", 12, clRed, Bold});
-    ComboBox1 = new ComboBox(GroupBox4, "ComboBox1", {72, 16, 297, 28},
-                             utf8List(presets::Keywords), utf8(presets::DefaultKeyword),
-                             {"Courier New", 14, clWindowText, Bold});
+    ComboBox1 =
+        new ComboBox(GroupBox4, "ComboBox1", {72, 16, 297, 28}, utf8List(presets::Keywords),
+                     utf8(presets::DefaultKeyword), {"Courier New", 14, clWindowText, Bold});
     StaticText7 = new Label(GroupBox4, "StaticText7", QPoint{375, 23}, "Auswahlnummer 1. Keyword");
     Label1 = new Label(GroupBox4, "Label1", QPoint{518, 21}, "1",
                        {"Times New Roman", 10, clGreen, Bold});
@@ -138,9 +151,11 @@ void TForm1::buildControlSide()
     UpDown4 = new SpinButton(GroupBox4, "UpDown4", {614, 18, 15, 22}, 1, 12, presets::DefaultMonth);
     Edit9 = new Edit(GroupBox4, "Edit9", {632, 18, 41, 22}, QString::number(presets::DefaultYear),
                      courier10Bold);
-    UpDown5 = new SpinButton(GroupBox4, "UpDown5", {673, 18, 15, 22}, 0, 2030, presets::DefaultYear);
+    UpDown5 =
+        new SpinButton(GroupBox4, "UpDown5", {673, 18, 15, 22}, 0, 2030, presets::DefaultYear);
     StaticText14 = new Label(GroupBox4, "StaticText14", QPoint{692, 12}, "sechstelliges Datum");
-    Label7 = new Label(GroupBox4, "Label7", QPoint{692, 27}, {}, {"Courier New", 10, clGreen, Bold});
+    Label7 =
+        new Label(GroupBox4, "Label7", QPoint{692, 27}, {}, {"Courier New", 10, clGreen, Bold});
     FormDateRule();
 
     ComboBox3 = new ComboBox(GroupBox4, "ComboBox3", {264, 52, 529, 24},
@@ -154,8 +169,7 @@ void TForm1::buildControlSide()
     buildBasicValuesBox();
 }
 
-void TForm1::buildConsole()
-{
+void TForm1::buildConsole() {
     GroupBox5 = new GroupBox(GroupBox4, "GroupBox5", {8, 48, 249, 217}, "Bedienkonsole");
     BitBtn3 = new BitButton(GroupBox5, "BitBtn3", {8, 18, 114, 25}, ButtonKind::Retry);
     BitBtn1 = new BitButton(GroupBox5, "BitBtn1", {127, 18, 114, 25}, ButtonKind::Close);
@@ -169,43 +183,41 @@ void TForm1::buildConsole()
     BitBtn7 = new BitButton(GroupBox5, "BitBtn7", {8, 102, 233, 25}, ButtonKind::All,
                             "Transpositionstabelle erstellen");
     BitBtn7->setEnabled(false);
-    RadioGroup1 = new RadioGroup(GroupBox5, "RadioGroup1", {8, 132, 233, 78}, "Arbeitsrichtung",
-                                 {"Restalphabet Keyword revers eintragen",
-                                  "Restalphabet Keyword direkt eintragen"},
-                                 1);
+    RadioGroup1 = new RadioGroup(
+        GroupBox5, "RadioGroup1", {8, 132, 233, 78}, "Arbeitsrichtung",
+        {"Restalphabet Keyword revers eintragen", "Restalphabet Keyword direkt eintragen"}, 1);
 }
 
-void TForm1::buildCheckerboardBox()
-{
-    GroupBox7 = new GroupBox(GroupBox4, "GroupBox7", {8, 264, 513, 153},
-                             "resultierende VIC-Code-Tabelle");
-    Edit4 = new Edit(GroupBox7, "Edit4", {8, 20, 121, 28}, {}, {"Courier New", 14, clWindowText, Bold});
+void TForm1::buildCheckerboardBox() {
+    GroupBox7 =
+        new GroupBox(GroupBox4, "GroupBox7", {8, 264, 513, 153}, "resultierende VIC-Code-Tabelle");
+    Edit4 =
+        new Edit(GroupBox7, "Edit4", {8, 20, 121, 28}, {}, {"Courier New", 14, clWindowText, Bold});
     Memo3 = new Memo(GroupBox7, "Memo3", {8, 54, 121, 73}, {"Courier New", 12, clMaroon, Bold},
                      clYellow);
 }
 
-void TForm1::buildBasicValuesBox()
-{
-    GroupBox8 = new GroupBox(GroupBox4, "GroupBox8", {528, 272, 265, 153},
-                             "Mathematische Grundwerte");
-    StaticText19 = new Label(GroupBox8, "StaticText19", QPoint{15, 15}, "Zufallszahl",
-                             {.color = clGreen});
+void TForm1::buildBasicValuesBox() {
+    GroupBox8 =
+        new GroupBox(GroupBox4, "GroupBox8", {528, 272, 265, 153}, "Mathematische Grundwerte");
+    StaticText19 =
+        new Label(GroupBox8, "StaticText19", QPoint{15, 15}, "Zufallszahl", {.color = clGreen});
     // Two lines, so that the caption fits beside the six date cells.
     StaticText15 = new Label(GroupBox8, "StaticText15", QRect{174, 60, 89, 26},
                              "... bereinigtes Datum", {.color = clGreen});
     StaticText15->setWordWrap(true);
-    StaticText20 = new Label(GroupBox8, "StaticText20", QPoint{150, 96}, "Modulo-Differenz",
-                             {.color = clRed});
+    StaticText20 =
+        new Label(GroupBox8, "StaticText20", QPoint{150, 96}, "Modulo-Differenz", {.color = clRed});
     Edit6 = new Edit(GroupBox8, "Edit6", {15, 121, 105, 21}, {}, {"Courier New", 8});
     StaticText21 = new Label(GroupBox8, "StaticText21", QPoint{124, 125},
                              "... erweitert auf 10 Stellen", {.color = clRed});
 }
 
-void TForm1::buildOutputSide()
-{
+void TForm1::buildOutputSide() {
     GroupBox3 = new GroupBox(Panel1, "GroupBox3", {816, 0, 545, 553},
                              "Codierungs-Asnsicht des Eingabetextes");
-    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {GroupBox2Origin, QSize{601, 297}}, "Ausgabeseite");
+    GroupBox2 =
+        new GroupBox(Panel1, "GroupBox2", {GroupBox2Origin, QSize{601, 297}}, "Ausgabeseite");
     GroupBox10 = new GroupBox(GroupBox2, "GroupBox10", {8, 24, 257, 185},
                               QStringLiteral("Abschließende Codegruppe Zahlenschlüssel"), clRed);
 
@@ -220,16 +232,17 @@ void TForm1::buildOutputSide()
     Memo4 = new Memo(GroupBox2, "Memo4", {360, 142, 233, 121}, courier10Bold);
 
     const FontSpec courier14Bold{"Courier New", 14, clGreen, Bold};
-    StaticText22 = new Label(GroupBox2, "StaticText22", QPoint{8, 216}, "Zweistellige Agentenkennzahl");
+    StaticText22 =
+        new Label(GroupBox2, "StaticText22", QPoint{8, 216}, "Zweistellige Agentenkennzahl");
     Label3 = new Label(GroupBox2, "Label3", QPoint{158, 211}, "??", courier14Bold);
     StaticText23 = new Label(GroupBox2, "StaticText23", QPoint{8, 242},
                              QStringLiteral("1. Transpositionslänge:"));
-    Label4 = new Label(GroupBox2, "Label4", QPoint{124, 237}, "??",
-                       {"Courier New", 14, clMaroon, Bold});
+    Label4 =
+        new Label(GroupBox2, "Label4", QPoint{124, 237}, "??", {"Courier New", 14, clMaroon, Bold});
     StaticText24 = new Label(GroupBox2, "StaticText24", QPoint{166, 242},
                              QStringLiteral("2. Transpositionslänge:"));
-    Label5 = new Label(GroupBox2, "Label5", QPoint{282, 237}, "??",
-                       {"Courier New", 14, clMaroon, Bold});
+    Label5 =
+        new Label(GroupBox2, "Label5", QPoint{282, 237}, "??", {"Courier New", 14, clMaroon, Bold});
     StaticText26 = new Label(GroupBox2, "StaticText26", QPoint{8, 266},
                              QStringLiteral("erster Transpositionsschlüssel:"), {.color = clRed});
     Label6 = new Label(GroupBox2, "Label6", QPoint{172, 266}, "???", {"Courier New", 8, clRed, Bold});
@@ -244,8 +257,7 @@ void TForm1::buildOutputSide()
                             "05.03.2021", {.color = clRed});
 }
 
-void TForm1::buildStatusBar()
-{
+void TForm1::buildStatusBar() {
     const QString agent = QString::number(presets::DefaultAgentNumber);
     StatusBar1 = new StatusBar(this, "StatusBar1", 19,
                                {{QStringLiteral("Eingabe-Texlänge:"), 105},
@@ -267,8 +279,7 @@ void TForm1::buildStatusBar()
                                 {{}, 50}});
 }
 
-void TForm1::connectHandlers()
-{
+void TForm1::connectHandlers() {
     bind(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     bind(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
     bind(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);

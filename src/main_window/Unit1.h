@@ -169,6 +169,7 @@ private:
     void buildBasicValuesBox();
     void buildOutputSide();
     void buildStatusBar();
+    void setTabOrder();
     void connectHandlers();
     void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
     std::string randomLetter() const;

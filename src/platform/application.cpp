@@ -13,20 +13,17 @@ namespace ui {
 
 namespace {
 
-QString& title()
-{
+QString& title() {
     static QString value;
     return value;
 }
 
-MessageBoxObserver& observer()
-{
+MessageBoxObserver& observer() {
     static MessageBoxObserver value;
     return value;
 }
 
-void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
+void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     if (observer()) {
         observer()(caption, text, icon == QMessageBox::Critical);
         return;
@@ -38,48 +35,51 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
 
 } // namespace
 
-Application::Application(const QString& applicationTitle)
-{
+Application::Application(const QString& applicationTitle) {
     title() = applicationTitle;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
 }
 
-Application::~Application()
-{
+Application::~Application() {
+    // Hiding moves the focus, and a control that loses it may still report a change
+    // (a combo box settles on its preset). Every window is hidden first, while all
+    // of them are whole, so that no handler runs on a window half destroyed.
+    for (Form* form : forms_)
+        form->hide();
     while (!forms_.empty()) {
         delete forms_.back();
         forms_.pop_back();
     }
 }
 
-void Application::adopt(Form* form)
-{
+void Application::adopt(Form* form) {
     forms_.push_back(form);
     if (forms_.size() == 1)
         QObject::connect(form, &Form::closed, form, [] { QCoreApplication::exit(0); });
 }
 
-int Application::Run()
-{
+int Application::Run() {
     if (MainForm() == nullptr)
         return 0;
     MainForm()->show();
     return QApplication::exec();
 }
 
-QString Application::Title() { return title(); }
+QString Application::Title() {
+    return title();
+}
 
-void setMessageBoxObserver(MessageBoxObserver newObserver) { observer() = std::move(newObserver); }
+void setMessageBoxObserver(MessageBoxObserver newObserver) {
+    observer() = std::move(newObserver);
+}
 
-void MessageBox(const QString& text, const QString& caption)
-{
+void MessageBox(const QString& text, const QString& caption) {
     showBox(QMessageBox::NoIcon, caption, text);
 }
 
-void ShowException(const std::string& message)
-{
+void ShowException(const std::string& message) {
     showBox(QMessageBox::Critical, Application::Title(), fromAnsi(message) + QLatin1Char('.'));
 }
 

@@ -13,14 +13,16 @@ namespace ui {
 CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind)
     : QWidget(groupBox)
     , kind_(kind)
-    , size_(size) {
+    , size_(size)
+{
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
 }
 
-void CellBoard::add(const Cell& cell) {
+void CellBoard::add(const Cell& cell)
+{
     if (count() >= size_)
         throw std::length_error("cell board " + objectName().toStdString() + " is full");
     cells_.push_back(cell);
@@ -32,7 +34,8 @@ void CellBoard::add(const Cell& cell) {
     setGeometry(extent_);
 }
 
-void CellBoard::setText(int slot, const std::string& text) {
+void CellBoard::setText(int slot, const std::string& text)
+{
     Cell& target = at(slot);
     if (target.text == text)
         return;
@@ -41,7 +44,8 @@ void CellBoard::setText(int slot, const std::string& text) {
     repaintCell(target);
 }
 
-void CellBoard::setColor(int slot, QRgb background) {
+void CellBoard::setColor(int slot, QRgb background)
+{
     Cell& target = at(slot);
     if (target.background == background)
         return;
@@ -49,7 +53,8 @@ void CellBoard::setColor(int slot, QRgb background) {
     repaintCell(target);
 }
 
-void CellBoard::setFontColor(int slot, QRgb color) {
+void CellBoard::setFontColor(int slot, QRgb color)
+{
     Cell& target = at(slot);
     if (target.fontColor == color)
         return;
@@ -57,7 +62,8 @@ void CellBoard::setFontColor(int slot, QRgb color) {
     repaintCell(target);
 }
 
-void CellBoard::setCellVisible(int slot, bool visible) {
+void CellBoard::setCellVisible(int slot, bool visible)
+{
     Cell& target = at(slot);
     if (target.visible == visible)
         return;
@@ -65,11 +71,10 @@ void CellBoard::setCellVisible(int slot, bool visible) {
     repaintCell(target);
 }
 
-QStringList CellBoard::cellTexts() const {
-    return QStringList(shown_.begin(), shown_.end());
-}
+QStringList CellBoard::cellTexts() const { return QStringList(shown_.begin(), shown_.end()); }
 
-QVariantList CellBoard::cellVisible() const {
+QVariantList CellBoard::cellVisible() const
+{
     QVariantList flags;
     flags.reserve(count());
     for (const auto& c : cells_)
@@ -77,11 +82,10 @@ QVariantList CellBoard::cellVisible() const {
     return flags;
 }
 
-void CellBoard::repaintCell(const Cell& cell) {
-    update(cell.bounds.translated(-extent_.topLeft()));
-}
+void CellBoard::repaintCell(const Cell& cell) { update(cell.bounds.translated(-extent_.topLeft())); }
 
-void CellBoard::paintEvent(QPaintEvent* event) {
+void CellBoard::paintEvent(QPaintEvent* event)
+{
     QPainter painter(this);
     painter.translate(-extent_.topLeft());
     const QRect exposed = event->rect().translated(extent_.topLeft());
@@ -91,33 +95,31 @@ void CellBoard::paintEvent(QPaintEvent* event) {
         if (cells_[i].visible && cells_[i].bounds.intersects(exposed))
             shown.push_back(i);
     if (kind_ == Kind::Panel)
-        paintPanels(painter, shown);
+        for (const std::size_t i : shown)
+            paintPanel(painter, cells_[i]);
     paintTexts(painter, shown);
 }
 
-// Backgrounds first, then every bevel's light and dark edges in one stroke each;
-// the cells do not overlap, so this paints what cell-by-cell painting would.
-void CellBoard::paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const {
-    std::vector<QLine> light;
-    std::vector<QLine> dark;
-    light.reserve(2 * shown.size());
-    dark.reserve(2 * shown.size());
-    for (const std::size_t i : shown) {
-        const QRect& r = cells_[i].bounds;
-        painter.fillRect(r, QColor(cells_[i].background));
-        light.emplace_back(r.topLeft(), r.topRight());
-        light.emplace_back(r.topLeft(), r.bottomLeft());
-        dark.emplace_back(r.bottomLeft(), r.bottomRight());
-        dark.emplace_back(r.topRight(), r.bottomRight());
-    }
-    painter.setPen(QColor(clBtnHighlight));
-    painter.drawLines(light.data(), static_cast<int>(light.size()));
-    painter.setPen(QColor(clBtnShadow));
-    painter.drawLines(dark.data(), static_cast<int>(dark.size()));
+void CellBoard::paintPanel(QPainter& painter, const Cell& cell) const
+{
+    // The bevel is filled as strips one pixel wide inside the bounds rather
+    // than stroked: a stroked line straddles the edge and at a device pixel
+    // ratio above 1 lands half outside the cell.
+    const QRect& r = cell.bounds;
+    painter.fillRect(r, QColor(cell.background));
+    const QColor highlight(clBtnHighlight);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), highlight);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), highlight);
+    const QColor shadow(clBtnShadow);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), shadow);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), shadow);
 }
 
-// A panel's text centred in its cell, a label's at its top left.
-void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& shown) {
+// A panel's text centred in its cell, a label's at its top left. The texts go
+// after all panels: cells do not overlap, so the order changes no pixel, and
+// the painter switches font and colour only where they change.
+void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& shown)
+{
     const QFont* currentFont = nullptr;
     QHash<QString, QStaticText>* layouts = nullptr; // those of the current font
     std::optional<QRgb> currentColor;
@@ -147,7 +149,8 @@ void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& sh
 }
 
 const QStaticText& CellBoard::laidOut(QHash<QString, QStaticText>& texts, const QString& text,
-                                      const QFont& font) {
+                                      const QFont& font)
+{
     auto found = texts.find(text);
     if (found == texts.end()) {
         QStaticText layout(text);
@@ -158,7 +161,8 @@ const QStaticText& CellBoard::laidOut(QHash<QString, QStaticText>& texts, const 
     return *found;
 }
 
-int CellRange::at(int slot) const {
+int CellRange::at(int slot) const
+{
     if (slot < 0 || slot >= size_)
         throw std::out_of_range("cell range slot out of range");
     return first_ + slot;

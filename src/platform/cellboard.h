@@ -63,7 +63,7 @@ private:
     [[nodiscard]] std::size_t index(int slot) const { return static_cast<std::size_t>(slot); }
     Cell& at(int slot) { return cells_.at(index(slot)); }
     void repaintCell(const Cell& cell);
-    void paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const;
+    void paintPanel(QPainter& painter, const Cell& cell) const;
     void paintTexts(QPainter& painter, const std::vector<std::size_t>& shown);
     static const QStaticText& laidOut(QHash<QString, QStaticText>& texts, const QString& text,
                                       const QFont& font);
@@ -81,10 +81,7 @@ private:
 // A named range of a board's slots: slot i of the range is slot first + i of the board.
 class CellRange {
 public:
-    CellRange(CellBoard* board, int first, int size)
-        : board_(board)
-        , first_(first)
-        , size_(size) {}
+    CellRange(CellBoard* board, int first, int size) : board_(board), first_(first), size_(size) {}
 
     [[nodiscard]] int count() const { return size_; }
     [[nodiscard]] const std::string& text(int slot) const { return board_->text(at(slot)); }

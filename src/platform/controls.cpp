@@ -357,7 +357,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& geomet
 {
     placed(this, name, geometry);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 2);
+    layout->setContentsMargins(8, 2, 2, 2); // items may run close to the right edge
     layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);

@@ -290,28 +290,4 @@ QIcon kindGlyph(ButtonKind kind) {
     return QIcon(new GlyphEngine(kind));
 }
 
-QIcon cellGridIcon(QRgb heads, QRgb cells) {
-    // Three rows of three cells on a 16 x 16 grid, drawn once for each common icon size.
-    constexpr qreal cell = 4.0;
-    constexpr qreal pitch = 5.0;
-    constexpr qreal margin = 1.0;
-    QIcon icon;
-    for (const int side : {16, 32, 48}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(side / 16.0, side / 16.0);
-        p.setPen(QPen(QColor(0xff303030), 0.5));
-        for (int row = 0; row < 3; ++row) {
-            p.setBrush(QColor(row == 0 ? heads : cells));
-            for (int column = 0; column < 3; ++column)
-                p.drawRect(QRectF(margin + pitch * column, margin + pitch * row, cell, cell));
-        }
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 } // namespace ui

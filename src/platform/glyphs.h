@@ -2,7 +2,6 @@
 // at any device pixel ratio; QIcon::Disabled mode yields the greyed twin.
 #pragma once
 
-#include <QColor>
 #include <QIcon>
 
 namespace ui {
@@ -13,8 +12,5 @@ enum class ButtonKind { Custom, OK, Cancel, Close, Retry, All };
 // (Close), two green circular arrows (Retry), a double green check mark (All).
 // Custom gives the null icon.
 [[nodiscard]] QIcon kindGlyph(ButtonKind kind);
-
-// A window icon: a small grid of cells under a row of heads in their own colour.
-[[nodiscard]] QIcon cellGridIcon(QRgb heads, QRgb cells);
 
 } // namespace ui

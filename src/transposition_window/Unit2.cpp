@@ -21,7 +21,6 @@ FontSpec boldCaption(QRgb color) { return pixelFont("MS Sans Serif", 11, color, 
 TForm2::TForm2()
     : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 147, 1400, 896})
 {
-    setWindowIcon(cellGridIcon(clYellow, clSkyBlue));
     Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 849});
     GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 825}, "Transpositios-Chiffrierung");
     buildControlBox();

@@ -116,10 +116,9 @@ private slots:
         form->hide();
     }
 
-    void theMainAndTheTranspositionWindowCarryIconsOfTheirOwn() {
+    void theMainAndTheTranspositionWindowCarryTheProgramIcon() {
         QVERIFY(!Form1->windowIcon().isNull());
         QVERIFY(!Form2->windowIcon().isNull());
-        QVERIFY(Form1->windowIcon().cacheKey() != Form2->windowIcon().cacheKey());
     }
 
     void onlyTheMainWindowIsShownByRun() {
