@@ -1,6 +1,6 @@
 // vic-bench: start-up of the program against an empty window of the same size,
 // its peak memory, and the time of each stage including its repaint.
-//   vic-bench [--runs N] [--repeats N] [--only startup|stages]
+//   vic-bench [--runs N] [--repeats N] [--only startup|stages] [--stage TEXT]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM names another.
 #include "stages.h"
 #include "startup.h"
@@ -16,6 +16,7 @@ struct Options {
     int runs = 21;   // cold starts of each kind
     int repeats = 9; // runs of each stage
     std::string only;
+    std::string stage; // only the stages whose name contains this
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -28,6 +29,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.repeats = std::max(1, std::atoi(argv[++i]));
         else if (argument == "--only" && hasValue)
             options.only = argv[++i];
+        else if (argument == "--stage" && hasValue)
+            options.stage = argv[++i];
         else
             return false;
     }
@@ -42,7 +45,8 @@ int main(int argc, char** argv) {
 
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--only startup|stages]\n");
+        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--only startup|stages] "
+                             "[--stage TEXT]\n");
         return 2;
     }
     // The children inherit the platform.
@@ -52,6 +56,6 @@ int main(int argc, char** argv) {
     if (options.only != "stages")
         bench::reportStartup(options.runs);
     if (options.only != "startup")
-        bench::reportStages(options.repeats);
+        bench::reportStages(options.repeats, options.stage);
     return 0;
 }

@@ -139,11 +139,13 @@ std::vector<Stage> stageTable() {
     };
 }
 
-void reportStages(int repeats) {
+void reportStages(int repeats, const std::string& matching) {
     std::printf("\nStages, each with the repaint it causes (median of %d runs on fresh windows)\n",
                 repeats);
     std::printf("  %-46s %10s %10s %8s %6s\n", "", "median", "min", "paints", "boxes");
     for (const Stage& stage : stageTable()) {
+        if (stage.name.find(matching) == std::string::npos)
+            continue;
         std::vector<double> times;
         int paints = 0;
         int boxes = 0;

@@ -19,7 +19,7 @@ struct Stage {
 // The stages measured, in the order printed.
 [[nodiscard]] std::vector<Stage> stageTable();
 
-// Times every stage `repeats` times and prints the table.
-void reportStages(int repeats);
+// Times every stage whose name contains `matching` `repeats` times and prints the table.
+void reportStages(int repeats, const std::string& matching = {});
 
 } // namespace bench

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
@@ -65,9 +66,13 @@ int program(int argc, char** argv) {
     return 0;
 }
 
-int empty(int argc, char** argv) {
+// An empty window of the main window's size, shown the same way; with a label,
+// the fixed cost of the first text (the font system's start) shows as well.
+int empty(int argc, char** argv, bool withLabel) {
     QApplication qtApplication(argc, argv);
     QWidget window;
+    if (withLabel)
+        new QLabel(QStringLiteral("DER VIC-Code - Encoding"), &window);
     window.setWindowTitle(QStringLiteral("leer"));
     window.move(226, 82);
     window.resize(1448 - ui::FrameWidth, 927 - ui::FrameHeight);
@@ -171,8 +176,8 @@ void printPhases(int runs) {
 int runChild(const QString& mode, int argc, char** argv) {
     if (mode == ChildProgram)
         return program(argc, argv);
-    if (mode == ChildEmpty)
-        return empty(argc, argv);
+    if (mode == ChildEmpty || mode == ChildLabel)
+        return empty(argc, argv, mode == ChildLabel);
     if (mode == ChildPhases)
         return phases(argc, argv);
     std::fprintf(stderr, "vic-bench: unknown child mode %s\n", qPrintable(mode));
@@ -183,28 +188,31 @@ void reportStartup(int runs) {
     // One start of each to fill the file cache; not counted.
     startChild(ChildEmpty);
     startChild(ChildProgram);
-    Summary emptyWindow, mainWindow;
+    Summary emptyWindow, labelWindow, mainWindow;
     for (int i = 0; i < runs; ++i) {
         emptyWindow.add(startChild(ChildEmpty));
+        labelWindow.add(startChild(ChildLabel));
         mainWindow.add(startChild(ChildProgram));
     }
-    const double emptySpawn = median(emptyWindow.spawnToPaint);
-    const double mainSpawn = median(mainWindow.spawnToPaint);
-    const double emptyMain = median(emptyWindow.mainToPaint);
-    const double mainMain = median(mainWindow.mainToPaint);
-    const double emptyRss = median(emptyWindow.rssMiB);
-    const double mainRss = median(mainWindow.rssMiB);
 
     std::printf("Start-up to the first painted frame (platform %s, median of %d cold runs)\n",
                 qPrintable(QGuiApplication::platformName()), runs);
     std::printf("  %-32s %14s %14s %14s\n", "", "start->paint", "main()->paint", "peak RSS");
-    std::printf("  %-32s %11.1f ms %11.1f ms %10.1f MiB\n", "empty QWidget 1432 x 888", emptySpawn,
-                emptyMain, emptyRss);
-    std::printf("  %-32s %11.1f ms %11.1f ms %10.1f MiB\n", "main window (vic-code start-up)",
-                mainSpawn, mainMain, mainRss);
-    std::printf("  %-32s %14.2f %14.2f %+10.1f MiB\n", "ratio (target <= 1.30)",
-                emptySpawn > 0 ? mainSpawn / emptySpawn : 0.0,
-                emptyMain > 0 ? mainMain / emptyMain : 0.0, mainRss - emptyRss);
+    const auto row = [](const char* name, const Summary& summary) {
+        std::printf("  %-32s %11.1f ms %11.1f ms %10.1f MiB\n", name, median(summary.spawnToPaint),
+                    median(summary.mainToPaint), median(summary.rssMiB));
+    };
+    row("empty QWidget 1432 x 888", emptyWindow);
+    row("the same with one QLabel", labelWindow);
+    row("main window (vic-code start-up)", mainWindow);
+    const auto ratio = [](const std::vector<double>& of, const std::vector<double>& to) {
+        const double base = median(to);
+        return base > 0 ? median(of) / base : 0.0;
+    };
+    std::printf("  %-32s %14.2f %14.2f %+10.1f MiB\n", "ratio to the empty QWidget (<= 1.30)",
+                ratio(mainWindow.spawnToPaint, emptyWindow.spawnToPaint),
+                ratio(mainWindow.mainToPaint, emptyWindow.mainToPaint),
+                median(mainWindow.rssMiB) - median(emptyWindow.rssMiB));
     printPhases(runs);
 }
 

@@ -10,6 +10,7 @@ namespace bench {
 // The child modes, each a cold start that prints one line of measurements.
 inline const QString ChildProgram = QStringLiteral("program"); // the program's start-up
 inline const QString ChildEmpty = QStringLiteral("empty");     // an empty window of its size
+inline const QString ChildLabel = QStringLiteral("label");     // the same with one line of text
 inline const QString ChildPhases = QStringLiteral("phases");   // the program's, step by step
 
 // Runs a child mode in this process; the process's exit code.
