@@ -151,7 +151,14 @@ void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& sh
 const QStaticText& CellBoard::laidOut(QHash<QString, QStaticText>& texts, const QString& text,
                                       const QFont& font)
 {
+    // Cells hold short texts from a small set; should a board ever show many
+    // different ones, the cache starts afresh rather than growing without end.
+    constexpr qsizetype maximumLayouts = 1024;
     auto found = texts.find(text);
+    if (found == texts.end() && texts.size() >= maximumLayouts) {
+        texts.clear();
+        found = texts.end();
+    }
     if (found == texts.end()) {
         QStaticText layout(text);
         layout.setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -159,6 +160,16 @@ QString differenceFromDesign(const ui::CellBoard* cells, const QString& name, in
     return {};
 }
 
+// The bounds of the dark pixels within an area.
+QRect inkOf(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 QRgb pixelAt(const QImage& image, QPoint point) {
     return image.pixel(point) | 0xff000000u;
 }
@@ -169,11 +180,7 @@ class BoardsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Windows> windows;
 
-private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
-
-    void boards_data() {
+    static void addBoards(bool withLabels) {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
@@ -184,7 +191,8 @@ private slots:
             QTest::newRow(name) << window << name << parent << count << labels;
         };
         row("Form1", "TextBoard", "GroupBox3", 625);
-        row("Form1", "TextBoardRowLabels", "GroupBox3", 25, true);
+        if (withLabels)
+            row("Form1", "TextBoardRowLabels", "GroupBox3", 25, true);
         row("Form1", "TextBoardColumnHeads", "GroupBox3", 25);
         row("Form1", "BoardDigitHeads", "GroupBox7", 10);
         row("Form1", "CheckerboardCells", "GroupBox7", 32);
@@ -200,7 +208,11 @@ private slots:
         row("Form2", "TranspositionRowHeads", "GroupBox1", 50);
     }
 
-    void everyCellHasItsDesignedLook_data() { boards_data(); }
+private slots:
+    void init() { windows = std::make_unique<Windows>(); }
+    void cleanup() { windows.reset(); }
+
+    void everyCellHasItsDesignedLook_data() { addBoards(true); }
     void everyCellHasItsDesignedLook() {
         QFETCH(QString, window);
         QFETCH(QString, name);
@@ -304,14 +316,11 @@ private slots:
         QVERIFY(cellTexts(Form1->TextBoard) != letters);
     }
 
-    void cellsPaintTheirBackgroundsAndBevels_data() { boards_data(); }
+    void cellsPaintTheirBackgroundsAndBevels_data() { addBoards(false); } // labels have no panel
     void cellsPaintTheirBackgroundsAndBevels() {
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(int, count);
-        QFETCH(bool, labels);
-        if (labels)
-            QSKIP("label cells have no background");
         ui::CellBoard* cells = board(window, name);
         const QImage image = cells->parentWidget()->grab().toImage();
         for (const int slot : {0, count / 2, count - 1}) {
@@ -346,6 +355,32 @@ private slots:
         QCOMPARE(cellTexts(Form1->KeyBlockCells).first(), QStringLiteral("ß"));
         QCOMPARE(cellTexts(Form1->KeyBlockCells).last(), QStringLiteral("12"));
         QCOMPARE(Form1->KeyBlockCells->text(0), ansi("ß"));
+    }
+
+    // A panel's text stands where text centred in the cell's bounds stands.
+    void panelTextsAreCentredInTheirCells_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one character") << "W";
+        QTest::newRow("two digits") << "88";
+        QTest::newRow("question mark") << "?";
+    }
+    void panelTextsAreCentredInTheirCells() {
+        QFETCH(QString, text);
+        ui::CellBoard* block = Form1->KeyBlockCells; // black on white
+        block->setText(11, text.toStdString());
+        const ui::Cell& cell = block->cell(11);
+        const QImage painted = Form1->GroupBox10->grab().toImage().copy(cell.bounds);
+
+        QImage centred(cell.bounds.size(), QImage::Format_RGB32);
+        centred.fill(Qt::white);
+        QPainter painter(&centred);
+        painter.setFont(cell.font);
+        painter.setPen(Qt::black);
+        painter.drawText(centred.rect(), Qt::AlignCenter, text);
+        painter.end();
+
+        const QRect inside = centred.rect().adjusted(1, 1, -1, -1); // within the bevel
+        QCOMPARE(inkOf(painted, inside), inkOf(centred, inside));
     }
 
     void colourChangesReachThePaintedCell() {
