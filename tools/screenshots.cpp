@@ -17,8 +17,7 @@
 
 namespace {
 
-void runAllStages()
-{
+void runAllStages() {
     Form1->BitBtn2->click();
     Form1->BitBtn6->click();
     Form1->Button1->click();
@@ -29,8 +28,7 @@ void runAllStages()
     Form2->BitBtn4->click();
 }
 
-bool save(QWidget* window, const QString& path)
-{
+bool save(QWidget* window, const QString& path) {
     window->show();
     QApplication::processEvents();
     const bool saved = window->grab().save(path);
@@ -53,8 +51,7 @@ void takeScaleOption(int& argc, char* argv[]) {
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     takeScaleOption(argc, argv);
     UseExactScreenScaling();
     QApplication qtApplication(argc, argv);

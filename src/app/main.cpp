@@ -2,8 +2,7 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     UseExactScreenScaling();
     QApplication qtApplication(argc, argv);
     // Ties the windows to the installed desktop entry and its icon.

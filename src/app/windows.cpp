@@ -19,8 +19,7 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void CreateWindows(ui::Application& application)
-{
+void CreateWindows(ui::Application& application) {
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     application.CreateForm(Form3);

@@ -40,8 +40,8 @@ const FontSpec courier10Bold{"Courier New", 10, clWindowText, Bold};
 } // namespace
 
 TForm1::TForm1()
-    : Form(QStringLiteral("Form1"), QStringLiteral("DER VIC-Code - Encoding"), {226, 82, 1448, 927})
-{
+    : Form(QStringLiteral("Form1"), QStringLiteral("DER VIC-Code - Encoding"),
+           {226, 82, 1448, 927}) {
     Panel1 = new Panel(this, "Panel1", {0, 0, 1425, 865});
     buildTitleStrip();
     buildInputSide();
@@ -245,11 +245,13 @@ void TForm1::buildOutputSide() {
         new Label(GroupBox2, "Label5", QPoint{282, 237}, "??", {"Courier New", 14, clMaroon, Bold});
     StaticText26 = new Label(GroupBox2, "StaticText26", QPoint{8, 266},
                              QStringLiteral("erster Transpositionsschlüssel:"), {.color = clRed});
-    Label6 = new Label(GroupBox2, "Label6", QPoint{172, 266}, "???", {"Courier New", 8, clRed, Bold});
+    Label6 =
+        new Label(GroupBox2, "Label6", QPoint{172, 266}, "???", {"Courier New", 8, clRed, Bold});
     // The second key's caption lies on the window itself, one line lower.
     StaticText27 = new Label(this, "StaticText27", GroupBox2Origin + QPoint{8, 282},
                              QStringLiteral("zweiter Transpositionsschlüssel:"), {.color = clRed});
-    Label8 = new Label(GroupBox2, "Label8", QPoint{172, 282}, "???", {"Courier New", 8, clRed, Bold});
+    Label8 =
+        new Label(GroupBox2, "Label8", QPoint{172, 282}, "???", {"Courier New", 8, clRed, Bold});
 
     // The title strip's second date lies on the window itself as well.
     StaticText10 = new Label(this, "StaticText10", QPoint{560, 16}, "... bletzter Arbeitsstand:");

@@ -8,11 +8,12 @@ using namespace ui;
 
 namespace {
 
-QFont boldFont(const char* face, int points) { return FontSpec{face, points, clBlack, Bold}.font(); }
+QFont boldFont(const char* face, int points) {
+    return FontSpec{face, points, clBlack, Bold}.font();
+}
 
 Cell panelCell(int left, int top, int width, int height, QRgb background, const QFont& font,
-               QRgb fontColor, std::string text)
-{
+               QRgb fontColor, std::string text) {
     Cell cell;
     cell.bounds = {left, top, width, height};
     cell.background = background;
@@ -23,14 +24,17 @@ Cell panelCell(int left, int top, int width, int height, QRgb background, const 
 }
 
 // "1" to "9", then "0".
-std::string indexDigit(int column) { return rtl::IntToStr((column + 1) % 10); }
+std::string indexDigit(int column) {
+    return rtl::IntToStr((column + 1) % 10);
+}
 
 } // namespace
 
-std::string TForm1::randomLetter() const { return std::string(1, static_cast<char>(65 + rtl::Random(26))); }
+std::string TForm1::randomLetter() const {
+    return std::string(1, static_cast<char>(65 + rtl::Random(26)));
+}
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     rtl::Randomize();
 
     // The text board, 25 rows of 25 cells, with its row labels and column heads.
@@ -84,7 +88,8 @@ void TForm1::FormCreate()
     const QFont courier12 = boldFont("CourierNew", 12);
     DateDigitCells = new CellBoard(GroupBox8, "DateDigitCells", 6);
     for (int digit = 0; digit < 6; ++digit)
-        DateDigitCells->add(panelCell(15 + 26 * digit, 60, 25, 25, clNavy, courier12, clYellow, "?"));
+        DateDigitCells->add(
+            panelCell(15 + 26 * digit, 60, 25, 25, clNavy, courier12, clYellow, "?"));
     RandomDigitCells = new CellBoard(GroupBox8, "RandomDigitCells", 5);
     for (int digit = 0; digit < 5; ++digit)
         RandomDigitCells->add(
@@ -109,9 +114,9 @@ void TForm1::FormCreate()
     KeyWorkCells = new CellBoard(GroupBox9, "KeyWorkCells", 126);
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 21; ++column) {
-            Cell cell = panelCell(24 + 23 * column, 50 + 20 * row, 20, 20,
-                                  column == 10 ? clGreen : clNavy, courier10,
-                                  row == 0 ? clWhite : clYellow, {});
+            Cell cell =
+                panelCell(24 + 23 * column, 50 + 20 * row, 20, 20, column == 10 ? clGreen : clNavy,
+                          courier10, row == 0 ? clWhite : clYellow, {});
             cell.enabled = false;
             KeyWorkCells->add(cell);
         }
@@ -121,6 +126,6 @@ void TForm1::FormCreate()
     KeyBlockCells = new CellBoard(GroupBox10, "KeyBlockCells", 60);
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 10; ++column)
-            KeyBlockCells->add(panelCell(5 + 25 * column, 33 + 25 * row, 22, 22, clWhite,
-                                         courier10, clBlack, "?"));
+            KeyBlockCells->add(panelCell(5 + 25 * column, 33 + 25 * row, 22, 22, clWhite, courier10,
+                                         clBlack, "?"));
 }

@@ -12,15 +12,13 @@ using namespace ui;
 namespace {
 
 // "0" before a one-digit value, as the day and month edits show it.
-std::string twoCharacters(int value)
-{
+std::string twoCharacters(int value) {
     return value < 10 ? "0" + rtl::IntToStr(value) : rtl::IntToStr(value);
 }
 
 } // namespace
 
-void TForm1::ComboBox1KeyPress(char& key)
-{
+void TForm1::ComboBox1KeyPress(char& key) {
     // Backspace and the capitals without J pass; small letters without j become
     // capitals; everything else typed is discarded.
     const bool capital = key >= 'A' && key <= 'Z' && key != 'J';
@@ -30,44 +28,51 @@ void TForm1::ComboBox1KeyPress(char& key)
     key = small ? static_cast<char>(key - 32) : '\0';
 }
 
-void TForm1::ComboBox1Change() { Label1->setStr(rtl::IntToStr(ComboBox1->itemIndex())); }
+void TForm1::ComboBox1Change() {
+    Label1->setStr(rtl::IntToStr(ComboBox1->itemIndex()));
+}
 
-void TForm1::ComboBox2Change() { Label2->setStr(rtl::IntToStr(ComboBox2->itemIndex())); }
+void TForm1::ComboBox2Change() {
+    Label2->setStr(rtl::IntToStr(ComboBox2->itemIndex()));
+}
 
-void TForm1::UpDown1Click(SpinButton::Direction) { Edit2->setStr(rtl::IntToStr(UpDown1->position())); }
+void TForm1::UpDown1Click(SpinButton::Direction) {
+    Edit2->setStr(rtl::IntToStr(UpDown1->position()));
+}
 
-void TForm1::UpDown2Click(SpinButton::Direction) { Edit3->setStr(rtl::IntToStr(UpDown2->position())); }
+void TForm1::UpDown2Click(SpinButton::Direction) {
+    Edit3->setStr(rtl::IntToStr(UpDown2->position()));
+}
 
-void TForm1::UpDown6Click(SpinButton::Direction) { Edit5->setStr(rtl::IntToStr(UpDown6->position())); }
+void TForm1::UpDown6Click(SpinButton::Direction) {
+    Edit5->setStr(rtl::IntToStr(UpDown6->position()));
+}
 
-void TForm1::UpDown3Click(SpinButton::Direction)
-{
+void TForm1::UpDown3Click(SpinButton::Direction) {
     Edit7->setStr(twoCharacters(UpDown3->position()));
     FormDateRule();
 }
 
-void TForm1::UpDown4Click(SpinButton::Direction)
-{
+void TForm1::UpDown4Click(SpinButton::Direction) {
     Edit8->setStr(twoCharacters(UpDown4->position()));
     FormDateRule();
 }
 
-void TForm1::UpDown5Click(SpinButton::Direction)
-{
+void TForm1::UpDown5Click(SpinButton::Direction) {
     // Label7 follows through Edit9's change event.
     Edit9->setStr(rtl::IntToStr(UpDown5->position()));
 }
 
-void TForm1::Edit9Change() { FormDateRule(); }
+void TForm1::Edit9Change() {
+    FormDateRule();
+}
 
-void TForm1::FormDateRule()
-{
+void TForm1::FormDateRule() {
     // The units digits of day and month, then the year exactly as Edit9 holds it.
     Label7->setStr(rtl::Copy(Edit7->str(), 2, 1) + rtl::Copy(Edit8->str(), 2, 1) + Edit9->str());
 }
 
-void TForm1::CheckBox1Click()
-{
+void TForm1::CheckBox1Click() {
     if (CheckBox1->isChecked()) {
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
@@ -79,15 +84,13 @@ void TForm1::CheckBox1Click()
     }
 }
 
-void TForm1::BitBtn5Click()
-{
+void TForm1::BitBtn5Click() {
     Memo1->clear();
     BitBtn2->setEnabled(true);
     Button1->setEnabled(false);
 }
 
-void TForm1::BitBtn3Click()
-{
+void TForm1::BitBtn3Click() {
     Form4->hide();
     Form3->hide();
     ComboBox3->setEnabled(true);

@@ -13,8 +13,7 @@ constexpr std::array<char16_t, 32> upperControlRange{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char toByte(char32_t codePoint)
-{
+char toByte(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<char>(codePoint);
     for (std::size_t i = 0; i < upperControlRange.size(); ++i)
@@ -23,8 +22,7 @@ char toByte(char32_t codePoint)
     return '?';
 }
 
-char16_t toCodePoint(unsigned char byte)
-{
+char16_t toCodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return upperControlRange[byte - 0x80];
     return byte;
@@ -32,8 +30,7 @@ char16_t toCodePoint(unsigned char byte)
 
 // Calls visit(code point) for each character; an unpaired surrogate gives "?".
 template <class Visit>
-void forEachCodePoint(const QString& text, Visit visit)
-{
+void forEachCodePoint(const QString& text, Visit visit) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -48,24 +45,21 @@ void forEachCodePoint(const QString& text, Visit visit)
 
 } // namespace
 
-std::string toAnsi(const QString& text)
-{
+std::string toAnsi(const QString& text) {
     std::string result;
     result.reserve(static_cast<std::size_t>(text.size()));
     forEachCodePoint(text, [&](char32_t c) { result.push_back(toByte(c)); });
     return result;
 }
 
-QString fromAnsi(const std::string& text)
-{
+QString fromAnsi(const std::string& text) {
     QString result(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     for (std::size_t i = 0; i < text.size(); ++i)
         result[static_cast<qsizetype>(i)] = QChar(toCodePoint(static_cast<unsigned char>(text[i])));
     return result;
 }
 
-std::string toAnsiWithCrLf(const QString& plainText)
-{
+std::string toAnsiWithCrLf(const QString& plainText) {
     std::string result;
     result.reserve(static_cast<std::size_t>(plainText.size()));
     forEachCodePoint(plainText, [&](char32_t c) {
@@ -77,8 +71,7 @@ std::string toAnsiWithCrLf(const QString& plainText)
     return result;
 }
 
-QString fromAnsiWithCrLf(const std::string& text)
-{
+QString fromAnsiWithCrLf(const std::string& text) {
     QString result = fromAnsi(text);
     result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return result;

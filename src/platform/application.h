@@ -25,8 +25,7 @@ public:
 
     // Creates a window; the first one created becomes the main window.
     template <class T>
-    void CreateForm(T*& reference)
-    {
+    void CreateForm(T*& reference) {
         reference = new T;
         adopt(reference);
     }
@@ -61,8 +60,7 @@ void setMessageBoxObserver(MessageBoxObserver observer);
 // Runs a handler; an exception it raises ends it there and is shown in the
 // standard error box. Whatever it changed before stays changed.
 template <class Handler>
-void guarded(Handler&& handler) noexcept
-{
+void guarded(Handler&& handler) noexcept {
     try {
         handler();
     } catch (const std::exception& error) {
@@ -76,8 +74,7 @@ void guarded(Handler&& handler) noexcept
 // the signal's arguments (references included) or none of them.
 template <class Sender, class Signal, class Receiver, class... Args>
 QMetaObject::Connection bind(Sender* sender, Signal signal, Receiver* receiver,
-                             void (Receiver::*handler)(Args...))
-{
+                             void (Receiver::*handler)(Args...)) {
     return QObject::connect(sender, signal, receiver, [receiver, handler](auto&&... args) {
         guarded([&] {
             if constexpr (sizeof...(Args) == 0)

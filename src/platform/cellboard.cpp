@@ -13,16 +13,14 @@ namespace ui {
 CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind)
     : QWidget(groupBox)
     , kind_(kind)
-    , size_(size)
-{
+    , size_(size) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
 }
 
-void CellBoard::add(const Cell& cell)
-{
+void CellBoard::add(const Cell& cell) {
     if (count() >= size_)
         throw std::length_error("cell board " + objectName().toStdString() + " is full");
     cells_.push_back(cell);
@@ -34,8 +32,7 @@ void CellBoard::add(const Cell& cell)
     setGeometry(extent_);
 }
 
-void CellBoard::setText(int slot, const std::string& text)
-{
+void CellBoard::setText(int slot, const std::string& text) {
     Cell& target = at(slot);
     if (target.text == text)
         return;
@@ -44,8 +41,7 @@ void CellBoard::setText(int slot, const std::string& text)
     repaintCell(target);
 }
 
-void CellBoard::setColor(int slot, QRgb background)
-{
+void CellBoard::setColor(int slot, QRgb background) {
     Cell& target = at(slot);
     if (target.background == background)
         return;
@@ -53,8 +49,7 @@ void CellBoard::setColor(int slot, QRgb background)
     repaintCell(target);
 }
 
-void CellBoard::setFontColor(int slot, QRgb color)
-{
+void CellBoard::setFontColor(int slot, QRgb color) {
     Cell& target = at(slot);
     if (target.fontColor == color)
         return;
@@ -62,8 +57,7 @@ void CellBoard::setFontColor(int slot, QRgb color)
     repaintCell(target);
 }
 
-void CellBoard::setCellVisible(int slot, bool visible)
-{
+void CellBoard::setCellVisible(int slot, bool visible) {
     Cell& target = at(slot);
     if (target.visible == visible)
         return;
@@ -71,10 +65,11 @@ void CellBoard::setCellVisible(int slot, bool visible)
     repaintCell(target);
 }
 
-QStringList CellBoard::cellTexts() const { return QStringList(shown_.begin(), shown_.end()); }
+QStringList CellBoard::cellTexts() const {
+    return QStringList(shown_.begin(), shown_.end());
+}
 
-QVariantList CellBoard::cellVisible() const
-{
+QVariantList CellBoard::cellVisible() const {
     QVariantList flags;
     flags.reserve(count());
     for (const auto& c : cells_)
@@ -82,10 +77,11 @@ QVariantList CellBoard::cellVisible() const
     return flags;
 }
 
-void CellBoard::repaintCell(const Cell& cell) { update(cell.bounds.translated(-extent_.topLeft())); }
+void CellBoard::repaintCell(const Cell& cell) {
+    update(cell.bounds.translated(-extent_.topLeft()));
+}
 
-void CellBoard::paintEvent(QPaintEvent* event)
-{
+void CellBoard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.translate(-extent_.topLeft());
     const QRect exposed = event->rect().translated(extent_.topLeft());
@@ -100,8 +96,7 @@ void CellBoard::paintEvent(QPaintEvent* event)
     paintTexts(painter, shown);
 }
 
-void CellBoard::paintPanel(QPainter& painter, const Cell& cell) const
-{
+void CellBoard::paintPanel(QPainter& painter, const Cell& cell) const {
     // The bevel is filled as strips one pixel wide inside the bounds rather
     // than stroked: a stroked line straddles the edge and at a device pixel
     // ratio above 1 lands half outside the cell.
@@ -118,8 +113,7 @@ void CellBoard::paintPanel(QPainter& painter, const Cell& cell) const
 // A panel's text centred in its cell, a label's at its top left. The texts go
 // after all panels: cells do not overlap, so the order changes no pixel, and
 // the painter switches font and colour only where they change.
-void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& shown)
-{
+void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& shown) {
     const QFont* currentFont = nullptr;
     QHash<QString, QStaticText>* layouts = nullptr; // those of the current font
     std::optional<QRgb> currentColor;
@@ -149,8 +143,7 @@ void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& sh
 }
 
 const QStaticText& CellBoard::laidOut(QHash<QString, QStaticText>& texts, const QString& text,
-                                      const QFont& font)
-{
+                                      const QFont& font) {
     // Cells hold short texts from a small set; should a board ever show many
     // different ones, the cache starts afresh rather than growing without end.
     constexpr qsizetype maximumLayouts = 1024;
@@ -168,8 +161,7 @@ const QStaticText& CellBoard::laidOut(QHash<QString, QStaticText>& texts, const 
     return *found;
 }
 
-int CellRange::at(int slot) const
-{
+int CellRange::at(int slot) const {
     if (slot < 0 || slot >= size_)
         throw std::out_of_range("cell range slot out of range");
     return first_ + slot;

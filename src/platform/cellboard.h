@@ -81,7 +81,10 @@ private:
 // A named range of a board's slots: slot i of the range is slot first + i of the board.
 class CellRange {
 public:
-    CellRange(CellBoard* board, int first, int size) : board_(board), first_(first), size_(size) {}
+    CellRange(CellBoard* board, int first, int size)
+        : board_(board)
+        , first_(first)
+        , size_(size) {}
 
     [[nodiscard]] int count() const { return size_; }
     [[nodiscard]] const std::string& text(int slot) const { return board_->text(at(slot)); }

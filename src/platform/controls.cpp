@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -19,21 +19,22 @@ namespace ui {
 namespace {
 
 template <class Control>
-Control* placed(Control* control, const QString& name, const QRect& geometry)
-{
+Control* placed(Control* control, const QString& name, const QRect& geometry) {
     control->setObjectName(name);
     control->setGeometry(geometry);
     return control;
 }
 
-std::int16_t to16(int value) { return static_cast<std::int16_t>(value); }
+std::int16_t to16(int value) {
+    return static_cast<std::int16_t>(value);
+}
 
 } // namespace
 
 // ---------------------------------------------------------------- Panel, GroupBox
 
-Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry) : QFrame(parent)
-{
+Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry)
+    : QFrame(parent) {
     placed(this, name, geometry);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -41,8 +42,7 @@ Panel::Panel(QWidget* parent, const QString& name, const QRect& geometry) : QFra
 
 GroupBox::GroupBox(QWidget* parent, const QString& name, const QRect& geometry,
                    const QString& caption, QRgb captionColor)
-    : QGroupBox(caption, parent)
-{
+    : QGroupBox(caption, parent) {
     placed(this, name, geometry);
     if (captionColor != clWindowText) {
         QPalette colours = palette();
@@ -55,8 +55,7 @@ GroupBox::GroupBox(QWidget* parent, const QString& name, const QRect& geometry,
 
 Label::Label(QWidget* parent, const QString& name, const QPoint& position, const QString& caption,
              const FontSpec& font)
-    : QLabel(parent)
-{
+    : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     applyFont(this, font);
@@ -67,20 +66,22 @@ Label::Label(QWidget* parent, const QString& name, const QPoint& position, const
 Label::Label(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
              const FontSpec& font)
     : QLabel(parent)
-    , autoSize_(false)
-{
+    , autoSize_(false) {
     placed(this, name, geometry);
     setTextFormat(Qt::PlainText);
     applyFont(this, font);
     setCaption(caption);
 }
 
-std::string Label::str() const { return toAnsi(text()); }
+std::string Label::str() const {
+    return toAnsi(text());
+}
 
-void Label::setStr(const std::string& caption) { setCaption(fromAnsi(caption)); }
+void Label::setStr(const std::string& caption) {
+    setCaption(fromAnsi(caption));
+}
 
-void Label::setCaption(const QString& caption)
-{
+void Label::setCaption(const QString& caption) {
     setText(caption);
     if (autoSize_)
         resize(sizeHint());
@@ -90,22 +91,24 @@ void Label::setCaption(const QString& caption)
 
 Edit::Edit(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
            const FontSpec& font)
-    : QLineEdit(text, parent)
-{
+    : QLineEdit(text, parent) {
     placed(this, name, geometry);
     applyFont(this, font);
 }
 
-std::string Edit::str() const { return toAnsi(text()); }
+std::string Edit::str() const {
+    return toAnsi(text());
+}
 
-void Edit::setStr(const std::string& text) { setText(fromAnsi(text)); }
+void Edit::setStr(const std::string& text) {
+    setText(fromAnsi(text));
+}
 
 // ---------------------------------------------------------------- Memo
 
 Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontSpec& font,
            QRgb background)
-    : QPlainTextEdit(parent)
-{
+    : QPlainTextEdit(parent) {
     placed(this, name, geometry);
     applyFont(this, font);
     QPalette colours = palette();
@@ -117,14 +120,19 @@ Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const Fo
     setTabChangesFocus(true);
 }
 
-std::string Memo::str() const { return toAnsiWithCrLf(document()->toRawText()); }
+std::string Memo::str() const {
+    return toAnsiWithCrLf(document()->toRawText());
+}
 
-void Memo::setStr(const std::string& text) { setPlainText(fromAnsiWithCrLf(text)); }
+void Memo::setStr(const std::string& text) {
+    setPlainText(fromAnsiWithCrLf(text));
+}
 
-void Memo::setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+void Memo::setLines(const QStringList& lines) {
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
 
-void Memo::keyPressEvent(QKeyEvent* event)
-{
+void Memo::keyPressEvent(QKeyEvent* event) {
     // A multi-line box takes Esc itself, so that it never presses a cancel button.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -137,8 +145,7 @@ void Memo::keyPressEvent(QKeyEvent* event)
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, const QRect& geometry,
                    const QStringList& items, const QString& text, const FontSpec& font)
-    : QComboBox(parent)
-{
+    : QComboBox(parent) {
     placed(this, name, geometry);
     applyFont(this, font);
     setEditable(true);
@@ -153,14 +160,12 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const QRect& geometry,
     connect(this, &QComboBox::currentIndexChanged, this, &ComboBox::indexChanged);
 }
 
-void ComboBox::textChanged()
-{
+void ComboBox::textChanged() {
     announcedIndex_ = currentIndex();
     emit changed();
 }
 
-void ComboBox::indexChanged(int index)
-{
+void ComboBox::indexChanged(int index) {
     // Choosing a preset whose text the box already shows (a preset listed twice)
     // changes no text but is a change all the same.
     if (index == announcedIndex_)
@@ -169,18 +174,20 @@ void ComboBox::indexChanged(int index)
     emit changed();
 }
 
-std::string ComboBox::str() const { return toAnsi(currentText()); }
+std::string ComboBox::str() const {
+    return toAnsi(currentText());
+}
 
-void ComboBox::setStr(const std::string& text) { setEditText(fromAnsi(text)); }
+void ComboBox::setStr(const std::string& text) {
+    setEditText(fromAnsi(text));
+}
 
-int ComboBox::itemIndex() const
-{
+int ComboBox::itemIndex() const {
     const int index = currentIndex();
     return index >= 0 && itemText(index) == currentText() ? index : -1;
 }
 
-void ComboBox::keyPressEvent(QKeyEvent* event)
-{
+void ComboBox::keyPressEvent(QKeyEvent* event) {
     if (filterKey(event)) {
         event->accept();
         return;
@@ -188,16 +195,14 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-bool ComboBox::eventFilter(QObject* watched, QEvent* event)
-{
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::KeyPress)
         return filterKey(static_cast<QKeyEvent*>(event));
     return QComboBox::eventFilter(watched, event);
 }
 
 // Returns true when the key press is consumed here.
-bool ComboBox::filterKey(QKeyEvent* event)
-{
+bool ComboBox::filterKey(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -250,8 +255,7 @@ SpinButton::SpinButton(QWidget* parent, const QString& name, const QRect& geomet
     : QWidget(parent)
     , minimum_(to16(minimum))
     , maximum_(to16(maximum))
-    , position_(to16(position))
-{
+    , position_(to16(position)) {
     placed(this, name, geometry);
     setFocusPolicy(Qt::TabFocus);
     auto* layout = new QVBoxLayout(this);
@@ -269,8 +273,7 @@ SpinButton::SpinButton(QWidget* parent, const QString& name, const QRect& geomet
     }
 }
 
-void SpinButton::keyPressEvent(QKeyEvent* event)
-{
+void SpinButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
         step(event->key() == Qt::Key_Up ? Direction::Up : Direction::Down);
         event->accept();
@@ -279,8 +282,7 @@ void SpinButton::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void SpinButton::paintEvent(QPaintEvent* event)
-{
+void SpinButton::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (!hasFocus())
         return;
@@ -290,8 +292,7 @@ void SpinButton::paintEvent(QPaintEvent* event)
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
-void SpinButton::step(Direction direction)
-{
+void SpinButton::step(Direction direction) {
     if (!isEnabled())
         return;
     if (direction == Direction::Up && position_ < maximum_)
@@ -304,16 +305,14 @@ void SpinButton::step(Direction direction)
 // ---------------------------------------------------------------- Button, BitButton
 
 Button::Button(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption)
-    : QPushButton(caption, parent)
-{
+    : QPushButton(caption, parent) {
     placed(this, name, geometry);
     setAutoDefault(true);
 }
 
 namespace {
 
-QString kindCaption(ButtonKind kind)
-{
+QString kindCaption(ButtonKind kind) {
     switch (kind) {
     case ButtonKind::OK:
         return QStringLiteral("OK");
@@ -336,8 +335,7 @@ QString kindCaption(ButtonKind kind)
 BitButton::BitButton(QWidget* parent, const QString& name, const QRect& geometry, ButtonKind kind,
                      const QString& caption)
     : Button(parent, name, geometry, caption.isEmpty() ? kindCaption(kind) : caption)
-    , kind_(kind)
-{
+    , kind_(kind) {
     setIcon(kindGlyph(kind));
     setIconSize(QSize(18, 18));
     Form* form = formOf(this);
@@ -353,8 +351,7 @@ BitButton::BitButton(QWidget* parent, const QString& name, const QRect& geometry
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& geometry,
                        const QString& caption, const QStringList& items, int selected)
-    : QGroupBox(caption, parent)
-{
+    : QGroupBox(caption, parent) {
     placed(this, name, geometry);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 2, 2, 2); // items may run close to the right edge
@@ -368,23 +365,21 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& geomet
     setItemIndex(selected);
 }
 
-int RadioGroup::itemIndex() const
-{
-    const auto checked = std::find_if(buttons_.begin(), buttons_.end(),
-                                      [](const QRadioButton* button) { return button->isChecked(); });
+int RadioGroup::itemIndex() const {
+    const auto checked =
+        std::find_if(buttons_.begin(), buttons_.end(),
+                     [](const QRadioButton* button) { return button->isChecked(); });
     return checked == buttons_.end() ? -1 : static_cast<int>(checked - buttons_.begin());
 }
 
-void RadioGroup::setItemIndex(int index)
-{
+void RadioGroup::setItemIndex(int index) {
     if (index >= 0 && index < static_cast<int>(buttons_.size()))
         buttons_[static_cast<std::size_t>(index)]->setChecked(true);
 }
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& geometry,
                    const QString& caption, const FontSpec& font)
-    : QCheckBox(caption, parent)
-{
+    : QCheckBox(caption, parent) {
     placed(this, name, geometry);
     applyFont(this, font);
 }
@@ -393,8 +388,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& geometry,
 
 StatusBar::StatusBar(QWidget* window, const QString& name, int height,
                      const std::vector<PanelSpec>& panels)
-    : QFrame(window)
-{
+    : QFrame(window) {
     setObjectName(name);
     setFixedHeight(height);
     int left = 0;
@@ -412,38 +406,32 @@ StatusBar::StatusBar(QWidget* window, const QString& name, int height,
     followBottomEdge();
 }
 
-QString StatusBar::panelText(int index) const
-{
+QString StatusBar::panelText(int index) const {
     return panels_.at(static_cast<std::size_t>(index))->text();
 }
 
-void StatusBar::setPanelText(int index, const QString& text)
-{
+void StatusBar::setPanelText(int index, const QString& text) {
     panels_.at(static_cast<std::size_t>(index))->setText(text);
 }
 
-int StatusBar::panelWidth(int index) const
-{
+int StatusBar::panelWidth(int index) const {
     return panels_.at(static_cast<std::size_t>(index))->width() + 2;
 }
 
-QStringList StatusBar::panelTexts() const
-{
+QStringList StatusBar::panelTexts() const {
     QStringList texts;
     for (const auto* panel : panels_)
         texts << panel->text();
     return texts;
 }
 
-bool StatusBar::eventFilter(QObject* watched, QEvent* event)
-{
+bool StatusBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         followBottomEdge();
     return QFrame::eventFilter(watched, event);
 }
 
-void StatusBar::followBottomEdge()
-{
+void StatusBar::followBottomEdge() {
     const QWidget* window = parentWidget();
     setGeometry(0, window->height() - height(), window->width(), height());
 }

@@ -200,7 +200,8 @@ public:
         QString text;
         int width;
     };
-    StatusBar(QWidget* window, const QString& name, int height, const std::vector<PanelSpec>& panels);
+    StatusBar(QWidget* window, const QString& name, int height,
+              const std::vector<PanelSpec>& panels);
 
     [[nodiscard]] int panelCount() const { return static_cast<int>(panels_.size()); }
     [[nodiscard]] QString panelText(int index) const;

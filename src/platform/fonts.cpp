@@ -2,8 +2,7 @@
 
 namespace ui {
 
-QFont FontSpec::font() const
-{
+QFont FontSpec::font() const {
     QFont result(face);
     result.setPixelSize(pixelHeight > 0 ? pixelHeight : pixelsOfPoints(points));
     result.setBold((style & Bold) != 0);
@@ -11,8 +10,7 @@ QFont FontSpec::font() const
     return result;
 }
 
-FontSpec pixelFont(const QString& face, int pixelHeight, QRgb color, unsigned style)
-{
+FontSpec pixelFont(const QString& face, int pixelHeight, QRgb color, unsigned style) {
     FontSpec spec;
     spec.face = face;
     spec.pixelHeight = pixelHeight;
@@ -21,10 +19,11 @@ FontSpec pixelFont(const QString& face, int pixelHeight, QRgb color, unsigned st
     return spec;
 }
 
-QFont windowFont() { return FontSpec{}.font(); }
+QFont windowFont() {
+    return FontSpec{}.font();
+}
 
-void applyFont(QWidget* control, const FontSpec& spec)
-{
+void applyFont(QWidget* control, const FontSpec& spec) {
     control->setFont(spec.font());
     QPalette colours = control->palette();
     // The disabled group keeps its grey, as disabled controls show it.
@@ -34,8 +33,7 @@ void applyFont(QWidget* control, const FontSpec& spec)
     control->setPalette(colours);
 }
 
-void installFontSubstitutes()
-{
+void installFontSubstitutes() {
     // The classic dialog face and the one-word Courier name; Arial, Times New Roman
     // and Courier New resolve through the system's metric-compatible aliases.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

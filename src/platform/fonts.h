@@ -27,7 +27,9 @@ struct FontSpec {
                                  unsigned style = Regular);
 
 // The pixel height of a point size at 96 dots per inch, rounded.
-[[nodiscard]] constexpr int pixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
+[[nodiscard]] constexpr int pixelsOfPoints(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 // The default window font: "MS Sans Serif" 8 pt.
 [[nodiscard]] QFont windowFont();

@@ -10,15 +10,13 @@ namespace ui {
 
 namespace {
 
-bool canPress(const QAbstractButton* button)
-{
+bool canPress(const QAbstractButton* button) {
     return button && button->isEnabled() && button->isVisible();
 }
 
 } // namespace
 
-Form::Form(const QString& name, const QString& caption, const QRect& outer)
-{
+Form::Form(const QString& name, const QString& caption, const QRect& outer) {
     setObjectName(name);
     setWindowTitle(caption);
     setFont(windowFont());
@@ -31,12 +29,15 @@ Form::Form(const QString& name, const QString& caption, const QRect& outer)
     resize(outer.width() - FrameWidth, outer.height() - FrameHeight);
 }
 
-void Form::addDefaultButton(QAbstractButton* button) { defaultButtons_.emplace_back(button); }
+void Form::addDefaultButton(QAbstractButton* button) {
+    defaultButtons_.emplace_back(button);
+}
 
-void Form::setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+void Form::setCancelButton(QAbstractButton* button) {
+    cancelButton_ = button;
+}
 
-bool Form::pressDefault()
-{
+bool Form::pressDefault() {
     for (const auto& button : defaultButtons_) {
         if (canPress(button)) {
             button->click();
@@ -46,16 +47,14 @@ bool Form::pressDefault()
     return false;
 }
 
-bool Form::pressCancel()
-{
+bool Form::pressCancel() {
     if (!canPress(cancelButton_))
         return false;
     cancelButton_->click();
     return true;
 }
 
-void Form::keyPressEvent(QKeyEvent* event)
-{
+void Form::keyPressEvent(QKeyEvent* event) {
     // Keys reach the window only when the focused control has not taken them.
     const bool pressed = [&] {
         switch (event->key()) {
@@ -76,15 +75,13 @@ void Form::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void Form::closeEvent(QCloseEvent* event)
-{
+void Form::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         emit closed();
 }
 
-Form* formOf(QWidget* control)
-{
+Form* formOf(QWidget* control) {
     return control ? qobject_cast<Form*>(control->window()) : nullptr;
 }
 

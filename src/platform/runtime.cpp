@@ -8,24 +8,22 @@ namespace rtl {
 
 namespace {
 
-std::mt19937_64& generator()
-{
+std::mt19937_64& generator() {
     static std::mt19937_64 engine{0x5eed};
     return engine;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
 ConvertError::ConvertError(const std::string& text)
     // "\xFC" is the code page 1252 "ü" of "gültiger".
-    : std::runtime_error("'" + text + "' ist kein g\xFCltiger Integerwert")
-{
-}
+    : std::runtime_error("'" + text + "' ist kein g\xFCltiger Integerwert") {}
 
-std::int32_t StrToInt(const std::string& text)
-{
+std::int32_t StrToInt(const std::string& text) {
     std::size_t pos = 0;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -52,10 +50,11 @@ std::int32_t StrToInt(const std::string& text)
     return static_cast<std::int32_t>(value);
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+    return std::to_string(value);
+}
 
-std::string Copy(const std::string& text, std::int64_t start, std::int64_t count)
-{
+std::string Copy(const std::string& text, std::int64_t start, std::int64_t count) {
     if (start < 1)
         start = 1;
     const auto length = static_cast<std::int64_t>(text.size());
@@ -66,16 +65,16 @@ std::string Copy(const std::string& text, std::int64_t start, std::int64_t count
                        static_cast<std::size_t>(count < available ? count : available));
 }
 
-void Randomize()
-{
+void Randomize() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     generator().seed(static_cast<std::uint64_t>(ticks));
 }
 
-void RandSeed(std::uint64_t seed) { generator().seed(seed); }
+void RandSeed(std::uint64_t seed) {
+    generator().seed(seed);
+}
 
-int Random(int bound)
-{
+int Random(int bound) {
     std::uniform_int_distribution<int> draw(0, bound - 1);
     return draw(generator());
 }

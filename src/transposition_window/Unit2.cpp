@@ -14,13 +14,15 @@ namespace {
 const FontSpec courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
 const FontSpec courier16Bold = pixelFont("Courier New", 16, clWindowText, Bold);
 
-FontSpec boldCaption(QRgb color) { return pixelFont("MS Sans Serif", 11, color, Bold); }
+FontSpec boldCaption(QRgb color) {
+    return pixelFont("MS Sans Serif", 11, color, Bold);
+}
 
 } // namespace
 
 TForm2::TForm2()
-    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 147, 1400, 896})
-{
+    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"),
+           {89, 147, 1400, 896}) {
     Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 849});
     GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 825}, "Transpositios-Chiffrierung");
     buildControlBox();
@@ -29,8 +31,7 @@ TForm2::TForm2()
     FormCreate();
 }
 
-void TForm2::buildControlBox()
-{
+void TForm2::buildControlBox() {
     GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 16, 473, 825}, "Steuerbox");
     auto* box = GroupBox2;
 
@@ -52,47 +53,46 @@ void TForm2::buildControlBox()
     BitBtn1 = new BitButton(box, "BitBtn1", {8, 792, 209, 25}, ButtonKind::Close);
 
     Edit3 = new Edit(box, "Edit3", {232, 24, 225, 24}, {}, courier13Bold);
-    StaticText4 = new Label(box, "StaticText4", QPoint{232, 56}, "Sortierfolge der Keys",
-                            boldCaption(clRed));
+    StaticText4 =
+        new Label(box, "StaticText4", QPoint{232, 56}, "Sortierfolge der Keys", boldCaption(clRed));
     StaticText1 = new Label(box, "StaticText1", QPoint{232, 72},
                             QStringLiteral("... erster Transpositions-Key - die Länge:"));
     Label1 = new Label(box, "Label1", QPoint{440, 72}, "???", boldCaption(clGreen));
     StaticText2 = new Label(box, "StaticText2", QPoint{232, 96},
                             QStringLiteral("... zweiter Transpositions-Key - die Länge:"));
     Label2 = new Label(box, "Label2", QPoint{440, 96}, "???", boldCaption(clGreen));
-    StaticText6 = new Label(box, "StaticText6", QPoint{232, 120},
-                            "Zeichenzahl Codesatz vor Transposition:");
+    StaticText6 =
+        new Label(box, "StaticText6", QPoint{232, 120}, "Zeichenzahl Codesatz vor Transposition:");
     Label4 = new Label(box, "Label4", QPoint{440, 120}, "???", boldCaption(clGreen));
-    StaticText7 = new Label(box, "StaticText7", QPoint{224, 144},
-                            "Zeichenzahl Codesatz nach Transposition:");
+    StaticText7 =
+        new Label(box, "StaticText7", QPoint{224, 144}, "Zeichenzahl Codesatz nach Transposition:");
     Label5 = new Label(box, "Label5", QPoint{440, 144}, "???", boldCaption(clGreen));
     StaticText5 = new Label(box, "StaticText5", QPoint{248, 184},
                             "... Zeilenzahl erster Transpositions-Key:");
     Label3 = new Label(box, "Label3", QPoint{440, 184}, "???", boldCaption(clRed));
-    BitBtn4 = new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK,
-                            "Spalten-Transposition");
+    BitBtn4 =
+        new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK, "Spalten-Transposition");
     BitBtn6 = new BitButton(box, "BitBtn6", {232, 240, 225, 25}, ButtonKind::OK,
                             QStringLiteral("Fünfer-Gruppen erste Transposition"));
     BitBtn5 = new BitButton(box, "BitBtn5", {232, 272, 225, 25}, ButtonKind::OK,
                             "Dreiecks-Spaltentausch");
-    StaticText8 = new Label(box, "StaticText8", QPoint{232, 304}, "Zeichenzahl Codesatz vor Tausch 2:");
+    StaticText8 =
+        new Label(box, "StaticText8", QPoint{232, 304}, "Zeichenzahl Codesatz vor Tausch 2:");
     Label6 = new Label(box, "Label6", QPoint{440, 304}, "???", boldCaption(clGreen));
 
     for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
         step->setEnabled(false);
 }
 
-void TForm2::setTabOrder()
-{
+void TForm2::setTabOrder() {
     // The designed order within the control box; static texts take no focus.
-    QWidget* const order[] = {BitBtn1, BitBtn2, Edit1, Edit2,  BitBtn3, Memo1,
-                              BitBtn4, BitBtn5, Edit3, BitBtn6, Memo3,  Memo2, Edit4};
+    QWidget* const order[] = {BitBtn1, BitBtn2, Edit1,   Edit2, BitBtn3, Memo1, BitBtn4,
+                              BitBtn5, Edit3,   BitBtn6, Memo3, Memo2,   Edit4};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm2::connectHandlers()
-{
+void TForm2::connectHandlers() {
     bind(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     bind(BitBtn3, &QPushButton::clicked, this, &TForm2::BitBtn3Click);
     bind(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
@@ -100,8 +100,7 @@ void TForm2::connectHandlers()
     bind(BitBtn6, &QPushButton::clicked, this, &TForm2::BitBtn6Click);
 }
 
-void TForm2::FormCreate()
-{
+void TForm2::FormCreate() {
     // Every cell: 15 by 15, disabled, "Arial" 7 pt; the grid bold, the heads regular.
     const QFont arial7 = FontSpec{"Arial", 7}.font();
     const QFont arial7Bold = FontSpec{"Arial", 7, clBlack, Bold}.font();
@@ -120,15 +119,18 @@ void TForm2::FormCreate()
     TranspositionGrid = new CellBoard(GroupBox1, "TranspositionGrid", 2500);
     for (int r = 0; r < 50; ++r)
         for (int c = 0; c < 50; ++c)
-            TranspositionGrid->add(cell(35 + 16 * c, 60 + 15 * r, clSkyBlue, arial7Bold, clBlack, "?"));
+            TranspositionGrid->add(
+                cell(35 + 16 * c, 60 + 15 * r, clSkyBlue, arial7Bold, clBlack, "?"));
     TranspositionColumnHeads = new CellBoard(GroupBox1, "TranspositionColumnHeads", 50);
     for (int i = 0; i < 50; ++i)
         TranspositionColumnHeads->add(
             cell(35 + 16 * i, 20, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
     TranspositionRowHeads = new CellBoard(GroupBox1, "TranspositionRowHeads", 50);
     for (int i = 0; i < 50; ++i)
-        TranspositionRowHeads->add(cell(16, 60 + 15 * i, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
+        TranspositionRowHeads->add(
+            cell(16, 60 + 15 * i, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
     TranspositionKeyRow = new CellBoard(GroupBox1, "TranspositionKeyRow", 50);
     for (int i = 0; i < 50; ++i)
-        TranspositionKeyRow->add(cell(35 + 16 * i, 40, clYellow, arial7, clRed, rtl::IntToStr(i + 1)));
+        TranspositionKeyRow->add(
+            cell(35 + 16 * i, 40, clYellow, arial7, clRed, rtl::IntToStr(i + 1)));
 }

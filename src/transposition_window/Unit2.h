@@ -16,8 +16,8 @@ public:
     TForm2();
 
     // ---- program-wide state
-    std::string TranspositionText;  // the transposition output; emptied by "Spalten-Transposition"
-    std::int32_t PlacedCount = 0;   // code characters placed into the grid
+    std::string TranspositionText; // the transposition output; emptied by "Spalten-Transposition"
+    std::int32_t PlacedCount = 0;  // code characters placed into the grid
 
     // ---- layout
     ui::Panel* Panel1;

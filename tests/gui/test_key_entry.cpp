@@ -16,7 +16,6 @@ using namespace testing;
 
 namespace {
 
-
 // Sends one typed character to the focused control, as the keyboard does.
 void typeCharacter(const QString& character, Qt::Key key = Qt::Key_unknown,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -93,8 +93,7 @@ private slots:
 
     // A focused combo box settles on its preset when the focus leaves it, and reports
     // that as a change; the windows must still be whole when that happens at the end.
-    void endsWithTheFocusInAComboBox()
-    {
+    void endsWithTheFocusInAComboBox() {
         typeInto(Form1->ComboBox2, Form1->ComboBox2->itemText(5)); // a preset, typed
         QVERIFY(tabTo(Form1->ComboBox2));
         windows.reset(); // the sanitizer build reports a handler run on a half-destroyed window
