@@ -57,9 +57,11 @@ Timed timeWithRepaint(const std::function<void()>& action) {
     PaintCounter counter;
     const std::int64_t start = nowNs();
     action();
+    const std::int64_t handled = nowNs();
     flushRepaint();
     const std::int64_t end = nowNs();
-    return {static_cast<double>(end - start) / 1e6, counter.count()};
+    return {static_cast<double>(end - start) / 1e6, static_cast<double>(handled - start) / 1e6,
+            counter.count()};
 }
 
 } // namespace bench

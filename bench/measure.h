@@ -38,8 +38,9 @@ private:
 void flushRepaint();
 
 struct Timed {
-    double ms = 0;
-    int paints = 0; // widget paint events during the action and its repaint
+    double ms = 0;        // the action and its repaint
+    double handlerMs = 0; // the action alone, before anything is painted
+    int paints = 0;       // widget paint events during the action and its repaint
 };
 
 // Times an action together with the repaint it causes.

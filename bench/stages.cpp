@@ -124,6 +124,14 @@ std::vector<Stage> stageTable() {
              applyKeyword();
          },
          encode},
+        {"the chain from cleaning to ENCODING, 625 Zeichen",
+         [] { Form1->Memo1->setPlainText(fullBoardText()); },
+         [] {
+             Form1->BitBtn2->click();
+             deriveKeys();
+             applyKeyword();
+             encode();
+         }},
         {"Wiederholen (reset) after a full run", throughEncoding, [] { Form1->BitBtn3->click(); }},
         {"Transpositionstabelle erstellen (show Form2)", throughEncoding,
          [] { Form1->BitBtn7->click(); }},
@@ -140,13 +148,16 @@ std::vector<Stage> stageTable() {
 }
 
 void reportStages(int repeats, const std::string& matching) {
-    std::printf("\nStages, each with the repaint it causes (median of %d runs on fresh windows)\n",
+    std::printf("\nStages, each with the repaint it causes (median of %d runs on fresh windows);\n"
+                "handler: the same without the repaint\n",
                 repeats);
-    std::printf("  %-46s %10s %10s %8s %6s\n", "", "median", "min", "paints", "boxes");
+    std::printf("  %-50s %10s %10s %10s %7s %6s\n", "", "median", "min", "handler", "paints",
+                "boxes");
     for (const Stage& stage : stageTable()) {
         if (stage.name.find(matching) == std::string::npos)
             continue;
         std::vector<double> times;
+        std::vector<double> handlerTimes;
         int paints = 0;
         int boxes = 0;
         for (int i = 0; i < repeats; ++i) {
@@ -156,11 +167,13 @@ void reportStages(int repeats, const std::string& matching) {
             session.boxes = 0;
             const Timed timed = timeWithRepaint(stage.run);
             times.push_back(timed.ms);
+            handlerTimes.push_back(timed.handlerMs);
             paints = timed.paints;
             boxes = session.boxes;
         }
-        std::printf("  %-46s %7.2f ms %7.2f ms %8d %6d\n", stage.name.c_str(), median(times),
-                    *std::min_element(times.begin(), times.end()), paints, boxes);
+        std::printf("  %-50s %7.2f ms %7.2f ms %7.2f ms %7d %6d\n", stage.name.c_str(),
+                    median(times), *std::min_element(times.begin(), times.end()),
+                    median(handlerTimes), paints, boxes);
     }
 }
 

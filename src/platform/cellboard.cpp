@@ -77,8 +77,17 @@ QVariantList CellBoard::cellVisible() const {
     return flags;
 }
 
+// A stage writes hundreds of cells in one go; their areas are gathered and handed to
+// Qt as one rectangle when the event loop next runs, instead of one update each.
 void CellBoard::repaintCell(const Cell& cell) {
-    update(cell.bounds.translated(-extent_.topLeft()));
+    if (pendingRepaint_.isNull())
+        QMetaObject::invokeMethod(this, &CellBoard::flushPendingRepaint, Qt::QueuedConnection);
+    pendingRepaint_ |= cell.bounds.translated(-extent_.topLeft());
+}
+
+void CellBoard::flushPendingRepaint() {
+    update(pendingRepaint_);
+    pendingRepaint_ = {};
 }
 
 void CellBoard::paintEvent(QPaintEvent* event) {

@@ -63,6 +63,7 @@ private:
     [[nodiscard]] std::size_t index(int slot) const { return static_cast<std::size_t>(slot); }
     Cell& at(int slot) { return cells_.at(index(slot)); }
     void repaintCell(const Cell& cell);
+    void flushPendingRepaint();
     void paintPanel(QPainter& painter, const Cell& cell) const;
     void paintTexts(QPainter& painter, const std::vector<std::size_t>& shown);
     static const QStaticText& laidOut(QHash<QString, QStaticText>& texts, const QString& text,
@@ -73,6 +74,7 @@ private:
     std::vector<Cell> cells_;
     std::vector<QString> shown_; // the texts as painted, kept beside the 8-bit texts
     QRect extent_;               // the union of the cells' bounds
+    QRect pendingRepaint_;       // the cells written since the event loop last ran
     // The texts as laid out for painting, by font key and text: the cells repeat a
     // few short texts, so each is shaped once rather than on every paint.
     QHash<QString, QHash<QString, QStaticText>> layouts_;
