@@ -35,7 +35,7 @@ QString twoDigits(int value) {
 constexpr QPoint GroupBox1Origin{8, 40};
 constexpr QPoint GroupBox2Origin{816, 568};
 
-const FontSpec courier10Bold{"Courier New", 10, clWindowText, Bold};
+const FontLook courier10Bold{"Courier New", 10, clWindowText, Bold};
 
 } // namespace
 
@@ -231,7 +231,7 @@ void TForm1::buildOutputSide() {
                             QStringLiteral("Fünfer-Gruppen"));
     Memo4 = new Memo(GroupBox2, "Memo4", {360, 142, 233, 121}, courier10Bold);
 
-    const FontSpec courier14Bold{"Courier New", 14, clGreen, Bold};
+    const FontLook courier14Bold{"Courier New", 14, clGreen, Bold};
     StaticText22 =
         new Label(GroupBox2, "StaticText22", QPoint{8, 216}, "Zweistellige Agentenkennzahl");
     Label3 = new Label(GroupBox2, "Label3", QPoint{158, 211}, "??", courier14Bold);

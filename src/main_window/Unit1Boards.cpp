@@ -9,7 +9,7 @@ using namespace ui;
 namespace {
 
 QFont boldFont(const char* face, int points) {
-    return FontSpec{face, points, clBlack, Bold}.font();
+    return FontLook{face, points, clBlack, Bold}.font();
 }
 
 Cell panelCell(int left, int top, int width, int height, QRgb background, const QFont& font,

@@ -54,7 +54,7 @@ GroupBox::GroupBox(QWidget* parent, const QString& name, const QRect& geometry,
 // ---------------------------------------------------------------- Label
 
 Label::Label(QWidget* parent, const QString& name, const QPoint& position, const QString& caption,
-             const FontSpec& font)
+             const FontLook& font)
     : QLabel(parent) {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -64,7 +64,7 @@ Label::Label(QWidget* parent, const QString& name, const QPoint& position, const
 }
 
 Label::Label(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
-             const FontSpec& font)
+             const FontLook& font)
     : QLabel(parent)
     , autoSize_(false) {
     placed(this, name, geometry);
@@ -90,7 +90,7 @@ void Label::setCaption(const QString& caption) {
 // ---------------------------------------------------------------- Edit
 
 Edit::Edit(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-           const FontSpec& font)
+           const FontLook& font)
     : QLineEdit(text, parent) {
     placed(this, name, geometry);
     applyFont(this, font);
@@ -106,7 +106,7 @@ void Edit::setStr(const std::string& text) {
 
 // ---------------------------------------------------------------- Memo
 
-Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontSpec& font,
+Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontLook& font,
            QRgb background)
     : QPlainTextEdit(parent) {
     placed(this, name, geometry);
@@ -144,7 +144,7 @@ void Memo::keyPressEvent(QKeyEvent* event) {
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, const QRect& geometry,
-                   const QStringList& items, const QString& text, const FontSpec& font)
+                   const QStringList& items, const QString& text, const FontLook& font)
     : QComboBox(parent) {
     placed(this, name, geometry);
     applyFont(this, font);
@@ -378,7 +378,7 @@ void RadioGroup::setItemIndex(int index) {
 }
 
 CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& geometry,
-                   const QString& caption, const FontSpec& font)
+                   const QString& caption, const FontLook& font)
     : QCheckBox(caption, parent) {
     placed(this, name, geometry);
     applyFont(this, font);
@@ -387,19 +387,19 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& geometry,
 // ---------------------------------------------------------------- StatusBar
 
 StatusBar::StatusBar(QWidget* window, const QString& name, int height,
-                     const std::vector<PanelSpec>& panels)
+                     const std::vector<StatusPanel>& panels)
     : QFrame(window) {
     setObjectName(name);
     setFixedHeight(height);
     int left = 0;
-    for (const auto& spec : panels) {
-        auto* panel = new QLabel(spec.text, this);
+    for (const auto& layout : panels) {
+        auto* panel = new QLabel(layout.text, this);
         panel->setObjectName(QStringLiteral("%1Panel%2").arg(name).arg(panels_.size()));
         panel->setTextFormat(Qt::PlainText);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setGeometry(left, 1, spec.width - 2, height - 2);
+        panel->setGeometry(left, 1, layout.width - 2, height - 2);
         panel->setIndent(2);
-        left += spec.width;
+        left += layout.width;
         panels_.push_back(panel);
     }
     window->installEventFilter(this);

@@ -44,10 +44,10 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QPoint& position, const QString& caption,
-          const FontSpec& font = {});
+          const FontLook& font = {});
     // A label with a fixed size instead of sizing itself.
     Label(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
-          const FontSpec& font = {});
+          const FontLook& font = {});
 
     [[nodiscard]] std::string str() const;
     void setStr(const std::string& caption);
@@ -62,7 +62,7 @@ class Edit : public QLineEdit {
     Q_OBJECT
 public:
     Edit(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {},
-         const FontSpec& font = {});
+         const FontLook& font = {});
 
     [[nodiscard]] std::string str() const;
     void setStr(const std::string& text);
@@ -72,7 +72,7 @@ public:
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
-    Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontSpec& font = {},
+    Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontLook& font = {},
          QRgb background = clWhite);
 
     // The whole text, each line break read as carriage return plus line feed.
@@ -89,7 +89,7 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     ComboBox(QWidget* parent, const QString& name, const QRect& geometry, const QStringList& items,
-             const QString& text, const FontSpec& font = {});
+             const QString& text, const FontLook& font = {});
 
     [[nodiscard]] std::string str() const;
     void setStr(const std::string& text);
@@ -188,7 +188,7 @@ class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
-             const FontSpec& font = {});
+             const FontLook& font = {});
 };
 
 // A status bar of fixed-width text panels along the bottom edge of its window.
@@ -196,12 +196,12 @@ class StatusBar : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QStringList panelTexts READ panelTexts)
 public:
-    struct PanelSpec {
+    struct StatusPanel {
         QString text;
         int width;
     };
     StatusBar(QWidget* window, const QString& name, int height,
-              const std::vector<PanelSpec>& panels);
+              const std::vector<StatusPanel>& panels);
 
     [[nodiscard]] int panelCount() const { return static_cast<int>(panels_.size()); }
     [[nodiscard]] QString panelText(int index) const;

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-QFont FontSpec::font() const {
+QFont FontLook::font() const {
     QFont result(face);
     result.setPixelSize(pixelHeight > 0 ? pixelHeight : pixelsOfPoints(points));
     result.setBold((style & Bold) != 0);
@@ -10,26 +10,26 @@ QFont FontSpec::font() const {
     return result;
 }
 
-FontSpec pixelFont(const QString& face, int pixelHeight, QRgb color, unsigned style) {
-    FontSpec spec;
-    spec.face = face;
-    spec.pixelHeight = pixelHeight;
-    spec.color = color;
-    spec.style = style;
-    return spec;
+FontLook pixelFont(const QString& face, int pixelHeight, QRgb color, unsigned style) {
+    FontLook look;
+    look.face = face;
+    look.pixelHeight = pixelHeight;
+    look.color = color;
+    look.style = style;
+    return look;
 }
 
 QFont windowFont() {
-    return FontSpec{}.font();
+    return FontLook{}.font();
 }
 
-void applyFont(QWidget* control, const FontSpec& spec) {
-    control->setFont(spec.font());
+void applyFont(QWidget* control, const FontLook& look) {
+    control->setFont(look.font());
     QPalette colours = control->palette();
     // The disabled group keeps its grey, as disabled controls show it.
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            colours.setColor(group, role, spec.color);
+            colours.setColor(group, role, look.color);
     control->setPalette(colours);
 }
 

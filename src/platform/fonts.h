@@ -12,7 +12,7 @@ namespace ui {
 
 enum FontStyle : unsigned { Regular = 0, Bold = 1, Italic = 2 };
 
-struct FontSpec {
+struct FontLook {
     QString face = QStringLiteral("MS Sans Serif");
     int points = 8;
     QRgb color = clWindowText;
@@ -23,7 +23,7 @@ struct FontSpec {
 };
 
 // A font described by its character height in pixels.
-[[nodiscard]] FontSpec pixelFont(const QString& face, int pixelHeight, QRgb color = clWindowText,
+[[nodiscard]] FontLook pixelFont(const QString& face, int pixelHeight, QRgb color = clWindowText,
                                  unsigned style = Regular);
 
 // The pixel height of a point size at 96 dots per inch, rounded.
@@ -35,7 +35,7 @@ struct FontSpec {
 [[nodiscard]] QFont windowFont();
 
 // Gives a control the font and its text colour.
-void applyFont(QWidget* control, const FontSpec& spec);
+void applyFont(QWidget* control, const FontLook& look);
 
 // Maps the face names the windows use to the faces this system has.
 void installFontSubstitutes();

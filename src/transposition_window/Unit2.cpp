@@ -11,10 +11,10 @@ using namespace ui;
 
 namespace {
 
-const FontSpec courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
-const FontSpec courier16Bold = pixelFont("Courier New", 16, clWindowText, Bold);
+const FontLook courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
+const FontLook courier16Bold = pixelFont("Courier New", 16, clWindowText, Bold);
 
-FontSpec boldCaption(QRgb color) {
+FontLook boldCaption(QRgb color) {
     return pixelFont("MS Sans Serif", 11, color, Bold);
 }
 
@@ -102,8 +102,8 @@ void TForm2::connectHandlers() {
 
 void TForm2::FormCreate() {
     // Every cell: 15 by 15, disabled, "Arial" 7 pt; the grid bold, the heads regular.
-    const QFont arial7 = FontSpec{"Arial", 7}.font();
-    const QFont arial7Bold = FontSpec{"Arial", 7, clBlack, Bold}.font();
+    const QFont arial7 = FontLook{"Arial", 7}.font();
+    const QFont arial7Bold = FontLook{"Arial", 7, clBlack, Bold}.font();
     auto cell = [](int left, int top, QRgb background, const QFont& font, QRgb fontColor,
                    std::string text) {
         Cell c;

@@ -21,8 +21,8 @@ namespace {
 const QString Alphabet = QStringLiteral("abcxyzABCJXYZ0123456789 .,;:/?!-+#'\"\t"
                                         "\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df\u00e9\u00f1"
                                         "\u20ac\u4e2d\U0001F600\u0001\u007f");
-const Qt::Key SpecialKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace,
-                               Qt::Key_Delete, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Tab};
+const Qt::Key NamedKeys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace,
+                             Qt::Key_Delete, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Tab};
 
 class Monkey {
 public:
@@ -44,7 +44,7 @@ public:
             pasteInto(someTextControl());
             break;
         case 4:
-            pressSpecialKey();
+            pressNamedKey();
             break;
         case 5:
             stepSomeSpinner();
@@ -138,10 +138,10 @@ private:
             memo->insertPlainText(someText());
     }
 
-    void pressSpecialKey() {
+    void pressNamedKey() {
         QWidget* control = someTextControl();
         if (control && control->isEnabled())
-            QTest::keyClick(control, SpecialKeys[below(std::size(SpecialKeys))]);
+            QTest::keyClick(control, NamedKeys[below(std::size(NamedKeys))]);
     }
 
     void stepSomeSpinner() {
