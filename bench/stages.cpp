@@ -74,10 +74,9 @@ void fullGridKeysFetched() {
 // instead of shown.
 class Session {
 public:
-    Session()
-        : application_(std::make_unique<ui::Application>(QString::fromLatin1(ApplicationTitle))) {
+    Session() {
         ui::setMessageBoxObserver([this](const QString&, const QString&, bool) { ++boxes; });
-        CreateWindows(*application_);
+        windows_ = std::make_unique<WindowSet>();
         Form1->show();
         QElapsedTimer waited;
         waited.start();
@@ -87,12 +86,8 @@ public:
         flushRepaint();
     }
     ~Session() {
+        windows_.reset();
         ui::setMessageBoxObserver({});
-        application_.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -100,7 +95,7 @@ public:
     int boxes = 0;
 
 private:
-    std::unique_ptr<ui::Application> application_;
+    std::unique_ptr<WindowSet> windows_;
 };
 
 } // namespace

@@ -58,10 +58,9 @@ void printMarks(const Marks& marks) {
 
 int program(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
-    ui::Application application(QString::fromLatin1(ApplicationTitle));
-    CreateWindows(application);
+    WindowSet windows;
     FirstPaint painted(Form1->KeyBlockCells); // the last board created
-    application.Run();
+    windows.application().Run();
     printMarks({{"painted", painted.paintedNs}});
     return 0;
 }

@@ -60,12 +60,11 @@ int main(int argc, char* argv[]) {
     const QString folder = arguments.value(0, QStringLiteral("screenshots"));
     QDir().mkpath(folder);
 
-    ui::Application application(QString::fromLatin1(ApplicationTitle));
     // No box may wait for an answer here; a stage's message is printed instead.
     ui::setMessageBoxObserver([](const QString& caption, const QString& text, bool) {
         std::printf("%s: %s\n", qPrintable(caption), qPrintable(text));
     });
-    CreateWindows(application);
+    WindowSet windows;
     Form1->show();
     if (run)
         runAllStages();

@@ -8,7 +8,6 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("vic-code"));
     QApplication::setWindowIcon(ProgramIcon());
-    ui::Application application(QString::fromLatin1(ApplicationTitle));
-    CreateWindows(application);
-    return application.Run();
+    WindowSet windows;
+    return windows.application().Run();
 }

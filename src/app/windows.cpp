@@ -28,3 +28,16 @@ void CreateWindows(ui::Application& application) {
     Form1->setWindowIcon(icon);
     Form2->setWindowIcon(icon);
 }
+
+WindowSet::WindowSet()
+    : application_(std::make_unique<ui::Application>(QString::fromLatin1(ApplicationTitle))) {
+    CreateWindows(*application_);
+}
+
+WindowSet::~WindowSet() {
+    application_.reset();
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+}

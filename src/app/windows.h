@@ -4,6 +4,7 @@
 #include "platform/application.h"
 
 #include <QIcon>
+#include <memory>
 
 // The application's title, also the caption of the standard error box.
 inline constexpr const char* ApplicationTitle = "VIC-Code";
@@ -18,3 +19,19 @@ void UseExactScreenScaling();
 // Creates Form1, Form2, Form3 and Form4, in that order; the main window and the
 // transposition window carry the program's icon.
 void CreateWindows(ui::Application& application);
+
+// The program's window set for as long as it lives: the application object with
+// Form1 to Form4 created in order. On destruction the windows go and the global
+// window references are cleared, so that a new set can follow (tests, benchmark).
+class WindowSet {
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+
+    [[nodiscard]] ui::Application& application() { return *application_; }
+
+private:
+    std::unique_ptr<ui::Application> application_;
+};

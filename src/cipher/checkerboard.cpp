@@ -64,7 +64,6 @@ void TForm1::Button1Click() {
         placeRestAlphabetReversed();
     else
         placeRestAlphabetDirect();
-    Memo3->clear();
     Memo3->setStr(BoardSequence);
 }
 

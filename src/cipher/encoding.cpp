@@ -25,7 +25,6 @@ void TForm1::Button2Click() {
     for (int k = 0; k < encoded; ++k)
         encodeCell(k, CleanText.substr(static_cast<std::size_t>(k), 1));
     collectCodeText();
-    Memo4->clear();
     Memo4->setStr(CodeText);
 }
 
@@ -47,10 +46,9 @@ void TForm1::encodeCell(int k, const std::string& character) {
         if (BoardLowerRows.text(m) != character)
             continue;
         const SpinButton* row = m < RowLength ? UpDown1 : UpDown2;
-        TextBoard->setText(k, rtl::IntToStr(row->position()));
         TextBoard->setColor(k, clGreen);
         TextBoard->setFontColor(k, clYellow);
-        TextBoard->setText(k, TextBoard->text(k) + rtl::IntToStr(m % RowLength));
+        TextBoard->setText(k, rtl::IntToStr(row->position()) + rtl::IntToStr(m % RowLength));
     }
 }
 

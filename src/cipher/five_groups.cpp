@@ -9,7 +9,6 @@ namespace {
 
 void toggleFiveGroups(ui::BitButton* button, ui::Memo* memo, const std::string& text,
                       const QString& groupedCaption, const QString& plainCaption) {
-    memo->clear();
     if (button->text() == groupedCaption) {
         button->setText(plainCaption);
         memo->setStr(cipher::FiveGroups(text));

@@ -26,7 +26,6 @@ void TForm1::BitBtn2Click() {
                        QStringLiteral("Achtung"));
     } else {
         CleanText = cipher::NormaliseText(input, cipher::NormaliseVariant::Input);
-        Memo1->clear();
         Memo1->setStr(CleanText);
         InputLength = static_cast<std::int32_t>(CleanText.size());
         Edit1->setStr(rtl::IntToStr(InputLength));

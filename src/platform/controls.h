@@ -77,6 +77,7 @@ public:
 
     // The whole text, each line break read as carriage return plus line feed.
     [[nodiscard]] std::string str() const;
+    // Replaces the whole text.
     void setStr(const std::string& text);
     void setLines(const QStringList& lines);
 

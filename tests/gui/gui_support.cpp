@@ -8,21 +8,16 @@
 
 namespace testing {
 
-Windows::Windows()
-    : application_(std::make_unique<ui::Application>(QString::fromLatin1(ApplicationTitle))) {
+Windows::Windows() {
     ui::setMessageBoxObserver([this](const QString& caption, const QString& text, bool error) {
         messages_.push_back({caption, text, error});
     });
-    CreateWindows(*application_);
+    windows_ = std::make_unique<WindowSet>();
 }
 
 Windows::~Windows() {
+    windows_.reset();
     ui::setMessageBoxObserver({});
-    application_.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
 }
 
 std::vector<ShownMessage> Windows::takeMessages() {
@@ -37,6 +32,13 @@ QStringList cellTexts(const ui::CellBoard* board) {
 
 QStringList cellTexts(const ui::CellBoard* board, int first, int count) {
     return cellTexts(board).mid(first, count);
+}
+
+QList<bool> enabledFlags(std::initializer_list<const QWidget*> controls) {
+    QList<bool> flags;
+    for (const QWidget* control : controls)
+        flags << control->isEnabled();
+    return flags;
 }
 
 void typeInto(QWidget* control, const QString& text) {

@@ -4,12 +4,15 @@
 
 #include "app/Unit3.h"
 #include "app/Unit4.h"
+#include "app/windows.h"
 #include "main_window/Unit1.h"
 #include "platform/application.h"
 #include "transposition_window/Unit2.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +38,10 @@ public:
     std::vector<ShownMessage> takeMessages();
     [[nodiscard]] bool noMessages() const { return messages_.empty(); }
     // The application object, for Run().
-    [[nodiscard]] ui::Application& application() { return *application_; }
+    [[nodiscard]] ui::Application& application() { return windows_->application(); }
 
 private:
-    std::unique_ptr<ui::Application> application_;
+    std::unique_ptr<WindowSet> windows_;
     std::vector<ShownMessage> messages_;
 };
 
@@ -49,6 +52,9 @@ QStringList cellTexts(const ui::CellBoard* board, int first, int count);
 
 // Replaces a control's text as a user would by select-all and typing it.
 void typeInto(QWidget* control, const QString& text);
+
+// The enabled flags of the controls, in their order.
+QList<bool> enabledFlags(std::initializer_list<const QWidget*> controls);
 
 // Runs the main window's stages on its current input: clean, derive, build, encode.
 void runMainStages();

@@ -76,13 +76,6 @@ ui::Edit* edit(const QString& name) {
 constexpr auto Up = ui::SpinButton::Direction::Up;
 constexpr auto Down = ui::SpinButton::Direction::Down;
 
-QList<bool> enabledFlags(std::initializer_list<const QWidget*> controls) {
-    QList<bool> flags;
-    for (const QWidget* control : controls)
-        flags << control->isEnabled();
-    return flags;
-}
-
 } // namespace
 
 class KeyEntryTest : public QObject {

@@ -90,11 +90,8 @@ QStringList untouchedState() {
 
 QList<bool> stageButtons() {
     TForm1* f = Form1;
-    QList<bool> flags;
-    for (const QWidget* control : std::initializer_list<const QWidget*>{
-             f->BitBtn2, f->BitBtn4, f->BitBtn6, f->Button1, f->Button2, f->BitBtn7, f->ComboBox3})
-        flags << control->isEnabled();
-    return flags;
+    return enabledFlags(
+        {f->BitBtn2, f->BitBtn4, f->BitBtn6, f->Button1, f->Button2, f->BitBtn7, f->ComboBox3});
 }
 
 } // namespace
