@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 
 #include <array>
+#include <string_view>
 
 using namespace ui;
 using cipher::AddMod10;
@@ -23,6 +24,9 @@ constexpr int DateCells = 6;
 constexpr int RandomCells = 5;
 constexpr int BlockDigits = 50;   // K[0..49] in rows 1 to 5 of KeyBlockCells
 constexpr int PhraseLetters = 20; // letters of the phrase that take part
+
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view DigitsZeroLast = "1234567890"; // 0 ranks after 9
 
 enum WorkRow { Phrase = 0, Order = 1, Extension = 2, Sum = 3, Substituted = 4, Rank = 5 };
 
@@ -61,12 +65,12 @@ void TForm1::BitBtn6Click() {
     subtractDate();
     extendByChainAddition();
     placePhraseLetters();
-    numberPhraseHalf(0);
-    numberPhraseHalf(SecondHalf);
+    numberInOrder(Phrase, Order, 0, Alphabet);          // E1
+    numberInOrder(Phrase, Order, SecondHalf, Alphabet); // E2
     placeIndexRow();
     addOrderAndExtension();
     substituteThroughSecondHalf();
-    numberSubstitution();
+    numberInOrder(Substituted, Rank, 0, DigitsZeroLast); // J
     copyRankToBlock();
     fillBlock();
     takeAgentNumber();
@@ -129,24 +133,28 @@ void TForm1::placePhraseLetters() {
     }
 }
 
-// Order numbers of a half's letters: alphabetical, equal letters from left to right.
-// A cell under no letter gets the empty text, so no number of an earlier run stays.
-void TForm1::numberPhraseHalf(int firstColumn) {
+// Order numbers of ten cells of a work-grid row, written into the row below them:
+// the cells whose text is the first character of the ranking first, then those of
+// the second, and so on, equal texts from left to right, the tenth number as "0".
+// A cell that ranks nowhere gets the empty text below it, so that no number of an
+// earlier run stays.
+void TForm1::numberInOrder(int sourceRow, int targetRow, int firstColumn,
+                           std::string_view ranking) {
     std::array<bool, Digits> numbered{};
     int n = 1;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    for (const char rank : ranking) {
         for (int i = 0; i < Digits; ++i) {
-            if (KeyWorkCells->text(workSlot(Phrase, firstColumn + i)) != std::string(1, letter))
+            if (KeyWorkCells->text(workSlot(sourceRow, firstColumn + i)) != std::string(1, rank))
                 continue;
-            KeyWorkCells->setText(workSlot(Order, firstColumn + i), orderNumber(n));
-            KeyWorkCells->setFontColor(workSlot(Order, firstColumn + i), clRed);
+            KeyWorkCells->setText(workSlot(targetRow, firstColumn + i), orderNumber(n));
+            KeyWorkCells->setFontColor(workSlot(targetRow, firstColumn + i), clRed);
             numbered[static_cast<std::size_t>(i)] = true;
             ++n;
         }
     }
     for (int i = 0; i < Digits; ++i)
         if (!numbered[static_cast<std::size_t>(i)])
-            KeyWorkCells->setText(workSlot(Order, firstColumn + i), "");
+            KeyWorkCells->setText(workSlot(targetRow, firstColumn + i), "");
 }
 
 // F2: the digits "1" to "9" and "0" under the second half.
@@ -179,26 +187,6 @@ void TForm1::substituteThroughSecondHalf() {
         KeyWorkCells->setText(workSlot(Substituted, i), h);
         KeyWorkCells->setFontColor(workSlot(Substituted, i), clWhite);
     }
-}
-
-// J: order numbers of H, digits 1 to 9 first and 0 last, equal digits from left to right.
-// A J cell under no digit gets the empty text.
-void TForm1::numberSubstitution() {
-    std::array<bool, Digits> numbered{};
-    int n = 1;
-    for (const char v : std::string("1234567890")) {
-        for (int i = 0; i < Digits; ++i) {
-            if (KeyWorkCells->text(workSlot(Substituted, i)) != std::string(1, v))
-                continue;
-            KeyWorkCells->setText(workSlot(Rank, i), orderNumber(n));
-            KeyWorkCells->setFontColor(workSlot(Rank, i), clRed);
-            numbered[static_cast<std::size_t>(i)] = true;
-            ++n;
-        }
-    }
-    for (int i = 0; i < Digits; ++i)
-        if (!numbered[static_cast<std::size_t>(i)])
-            KeyWorkCells->setText(workSlot(Rank, i), "");
 }
 
 void TForm1::copyRankToBlock() {
@@ -241,7 +229,7 @@ void TForm1::computeTranspositionLengths() {
 // The block's columns in the order J gives them (0 counts as 10), top to bottom.
 void TForm1::readBlockByColumns() {
     Memo2->clear();
-    for (const char v : std::string("1234567890")) {
+    for (const char v : DigitsZeroLast) {
         const int wanted = v - '0';
         for (int c = 0; c < Digits; ++c) {
             if (rtl::StrToInt(KeyBlockCells->text(blockSlot(0, c))) != wanted)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TForm1 : public ui::Form {
     Q_OBJECT
@@ -184,11 +185,10 @@ private:
     void subtractDate();
     void extendByChainAddition();
     void placePhraseLetters();
-    void numberPhraseHalf(int firstColumn);
+    void numberInOrder(int sourceRow, int targetRow, int firstColumn, std::string_view ranking);
     void placeIndexRow();
     void addOrderAndExtension();
     void substituteThroughSecondHalf();
-    void numberSubstitution();
     void copyRankToBlock();
     void fillBlock();
     void takeAgentNumber();
