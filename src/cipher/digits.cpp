@@ -1,6 +1,6 @@
 #include "digits.h"
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <cstdint>
 

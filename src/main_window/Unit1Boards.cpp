@@ -2,7 +2,7 @@
 // thirteen cell boards, each cell in ascending slot order.
 #include "Unit1.h"
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 using namespace ui;
 

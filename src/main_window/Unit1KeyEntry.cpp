@@ -5,7 +5,7 @@
 
 #include "app/Unit3.h"
 #include "app/Unit4.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 using namespace ui;
 

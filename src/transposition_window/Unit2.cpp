@@ -3,7 +3,7 @@
 #include "Unit2.h"
 
 #include "platform/application.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 TForm2* Form2 = nullptr;
 

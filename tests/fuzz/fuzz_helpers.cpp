@@ -6,7 +6,7 @@
 #include "cipher/digits.h"
 #include "cipher/groups.h"
 #include "cipher/normalise.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // closing the windows, and the message boxes with the standard error box.
 #include "gui_support.h"
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 #include "gui_support.h"
 
 #include "main_window/presets.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // leaves exactly as it was.
 #include "gui_support.h"
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

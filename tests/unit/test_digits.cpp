@@ -1,5 +1,5 @@
 #include "cipher/digits.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <QtTest>
 

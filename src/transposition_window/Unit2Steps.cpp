@@ -1,9 +1,11 @@
-// The transposition window's steps, and the main window's button that opens it.
+// The transposition window's steps.
 // The steps read the main window's key captions and CodeText at the moment they
 // run, and work directly on the cells of the grid, its heads and the key row.
+#include "common/five_group_toggle.h"
+#include "common/warning.h"
 #include "main_window/Unit1.h"
 #include "platform/application.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 #include "transposition_window/Unit2.h"
 
 #include <algorithm>
@@ -73,30 +75,17 @@ void hideHeadsOfEmptyRows(TForm2& form) {
 }
 
 void reportOverflow(std::size_t placed, std::size_t total, int width) {
-    ui::MessageBox(QStringLiteral("Nur %1 von %2 Zeichen des Codesatzes passen in die Tabelle "
-                                  "(%3 Zeilen zu je %4 Zeichen); die restlichen %5 Zeichen "
-                                  "wurden nicht eingetragen.")
-                       .arg(placed)
-                       .arg(total)
-                       .arg(GridRows)
-                       .arg(width)
-                       .arg(total - placed),
-                   QStringLiteral("Achtung"));
+    common::warn(QStringLiteral("Nur %1 von %2 Zeichen des Codesatzes passen in die Tabelle "
+                                "(%3 Zeilen zu je %4 Zeichen); die restlichen %5 Zeichen "
+                                "wurden nicht eingetragen.")
+                     .arg(placed)
+                     .arg(total)
+                     .arg(GridRows)
+                     .arg(width)
+                     .arg(total - placed));
 }
 
 } // namespace
-
-void TForm1::BitBtn7Click() {
-    BitBtn7->setEnabled(false);
-    // Not modal; the window shows whatever the steps left in it. A window that is
-    // still open behind the main window comes to the front.
-    const bool alreadyOpen = Form2->isVisible();
-    Form2->show();
-    if (alreadyOpen) {
-        Form2->raise();
-        Form2->activateWindow();
-    }
-}
 
 void TForm2::BitBtn2Click() {
     BitBtn2->setEnabled(false);
@@ -162,4 +151,10 @@ void TForm2::BitBtn5Click() {
         largest = std::max(largest, rtl::StrToInt(TranspositionKeyRow->text(column)));
     if (largest >= 1)
         Edit4->setStr(rtl::IntToStr(triangleWidth));
+}
+
+void TForm2::BitBtn6Click() {
+    common::toggleFiveGroups(BitBtn6, Memo2, TranspositionText,
+                             QStringLiteral("Fünfer-Gruppen erste Transposition"),
+                             QStringLiteral("Blocktext erste Transposition"));
 }

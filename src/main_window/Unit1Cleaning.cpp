@@ -2,8 +2,9 @@
 #include "main_window/Unit1.h"
 
 #include "cipher/normalise.h"
+#include "common/warning.h"
 #include "platform/application.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <algorithm>
 
@@ -22,8 +23,7 @@ void TForm1::BitBtn2Click() {
     const std::string input = Memo1->str();
     InputLength = static_cast<std::int32_t>(input.size());
     if (InputLength == 0) {
-        ui::MessageBox(QStringLiteral("Die Eingabeseite darf nicht leer sein!"),
-                       QStringLiteral("Achtung"));
+        common::warn(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
     } else {
         CleanText = cipher::NormaliseText(input, cipher::NormaliseVariant::Input);
         Memo1->setStr(CleanText);
@@ -51,9 +51,8 @@ void TForm1::warnIfTextDoesNotFit() {
     const int cells = TextBoard->count();
     if (InputLength <= cells)
         return;
-    ui::MessageBox(QStringLiteral("Der bereinigte Text hat %1 Zeichen, auf der Texttafel finden "
-                                  "aber nur %2 Platz. Nur die ersten %2 Zeichen werden codiert.")
-                       .arg(InputLength)
-                       .arg(cells),
-                   QStringLiteral("Achtung"));
+    common::warn(QStringLiteral("Der bereinigte Text hat %1 Zeichen, auf der Texttafel finden "
+                                "aber nur %2 Platz. Nur die ersten %2 Zeichen werden codiert.")
+                     .arg(InputLength)
+                     .arg(cells));
 }

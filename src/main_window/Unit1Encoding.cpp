@@ -2,7 +2,7 @@
 // its text-board cell, then the codes collected into CodeText.
 #include "main_window/Unit1.h"
 
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <algorithm>
 

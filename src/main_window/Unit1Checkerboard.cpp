@@ -2,8 +2,9 @@
 // blank positions and the order of the rest alphabet.
 #include "main_window/Unit1.h"
 
+#include "common/warning.h"
 #include "platform/application.h"
-#include "platform/runtime.h"
+#include "runtime/runtime.h"
 
 #include <set>
 
@@ -44,13 +45,11 @@ void TForm1::Button1Click() {
     Button2->setEnabled(true);
 
     if (UpDown1->position() == UpDown2->position()) {
-        ui::MessageBox(
-            QStringLiteral("... die Felstellenpositionen d\u00fcrfen nicht gleich sein!"),
-            QStringLiteral("Achtung"));
+        common::warn(QStringLiteral("... die Felstellenpositionen d\u00fcrfen nicht gleich sein!"));
         return;
     }
     if (const QString fault = keywordFault(ComboBox1->str()); !fault.isEmpty()) {
-        ui::MessageBox(fault, QStringLiteral("Achtung"));
+        common::warn(fault);
         return;
     }
     for (int c = 0; c < TopColumns; ++c)

@@ -1,0 +1,18 @@
+// The warning box every window shows when a stage refuses its input.
+#pragma once
+
+#include "platform/application.h"
+
+#include <QString>
+
+namespace common {
+
+// The caption of every refusal.
+inline const QString WarningCaption = QStringLiteral("Achtung");
+
+// A modal message box with the text, the caption "Achtung" and an OK button.
+inline void warn(const QString& text) {
+    ui::MessageBox(text, WarningCaption);
+}
+
+} // namespace common

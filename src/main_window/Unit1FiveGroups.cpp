@@ -1,0 +1,14 @@
+// The main window's two five-group toggles: the cleaned text and the digit string.
+#include "main_window/Unit1.h"
+
+#include "common/five_group_toggle.h"
+
+void TForm1::BitBtn4Click() {
+    common::toggleFiveGroups(BitBtn4, Memo1, CleanText, QStringLiteral("Fünfer-Gruppen schalten"),
+                             QStringLiteral("Blocktext schalten"));
+}
+
+void TForm1::BitBtn8Click() {
+    common::toggleFiveGroups(BitBtn8, Memo4, CodeText, QStringLiteral("Fünfer-Gruppen"),
+                             QStringLiteral("Blocktext"));
+}
