@@ -1,0 +1,107 @@
+// The two transpositions of the message and their inverses, the fill that
+// completes the code digits to whole groups, and the indicator group.
+//
+// A table of n characters under a key of w digits is held row by row: cell i
+// lies in row i / w, column i % w, and only the first n cells exist (the last
+// row may be incomplete). Columns are taken in the order of the key's ranks
+// (rankKey: the smallest digit first, 0 after 9, equal digits left to right).
+#pragma once
+
+#include "result.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cipher {
+
+// ---- Reading and writing a table by columns
+
+// The columns of the row-by-row table, each read top to bottom, in rank order.
+// An empty key gives the empty text.
+[[nodiscard]] std::string readColumns(std::string_view table, std::string_view key);
+
+// The inverse: the text cut into the columns' lengths and written down the
+// columns in rank order; the table row by row.
+[[nodiscard]] std::string writeColumns(std::string_view text, std::string_view key);
+
+// ---- First transposition: columnar
+
+// The text written row by row under the key, the columns read in rank order.
+[[nodiscard]] std::string columnarTranspose(std::string_view text, std::string_view key);
+[[nodiscard]] std::string columnarUntranspose(std::string_view text, std::string_view key);
+
+// ---- Second transposition: disrupted by triangular areas
+
+// The shape of the second table for a text of `length` characters under a key.
+// The first triangle starts in row 0 at the column ranked 1 and covers it and
+// every column to its right; each following row starts one column further right,
+// down to a row in which only the last column is covered. One row without
+// triangle cells follows; the next triangle starts in the row after it at the
+// column ranked 2, then 3, and so on, after the last rank again at rank 1.
+struct DisruptedTable {
+    int width = 0;  // the key's digits
+    int rows = 0;   // as many as the text needs
+    int length = 0; // the cells that exist: the first `length`, row by row
+    std::vector<bool> triangle; // row by row, rows * width flags
+
+    [[nodiscard]] bool exists(int row, int column) const;
+    [[nodiscard]] bool inTriangle(int row, int column) const;
+};
+[[nodiscard]] DisruptedTable disruptedTable(std::size_t length, std::string_view key);
+
+// The table's cells row by row after the text is written in: first the cells
+// outside the triangles row by row, then the triangle cells row by row.
+[[nodiscard]] std::string fillDisruptedTable(std::string_view text, const DisruptedTable& table);
+
+// The inverse: the text of the table's cells read outside the triangles row by
+// row, then inside them row by row.
+[[nodiscard]] std::string readDisruptedTable(std::string_view cells, const DisruptedTable& table);
+
+// Fill, then read the columns in rank order; and back.
+[[nodiscard]] std::string disruptedTranspose(std::string_view text, std::string_view key);
+[[nodiscard]] std::string disruptedUntranspose(std::string_view text, std::string_view key);
+
+// ---- Fill before the first transposition
+
+// The digits that complete a code text of `length` digits to a multiple of five:
+// as many codes of "." (`fullStopCode`, two digits) as fit, and when one digit is
+// still missing, `firstBlank` (the first blank position's digit) alone.
+[[nodiscard]] std::string fillDigits(std::size_t length, std::string_view fullStopCode,
+                                     char firstBlank);
+
+// ---- Indicator group
+
+// The group's place: d from the date's sixth digit, 1 to 9 and 0 as 10; 0 when
+// the character is no digit.
+[[nodiscard]] int indicatorDistance(char sixthDateDigit);
+
+struct Message {
+    std::vector<std::string> groups; // the five-digit groups, the indicator among them
+    std::size_t indicator = 0;       // its index in groups
+    // The groups separated by single blanks.
+    [[nodiscard]] std::string text() const;
+};
+
+// The digits in groups of five (the last group may be shorter) with the indicator
+// group inserted as the d-th group from the end; first when there are fewer groups.
+[[nodiscard]] Message insertIndicator(std::string_view digits, std::string_view indicator,
+                                      int distance);
+
+// A received message taken apart: the indicator and the remaining digits.
+struct ReceivedMessage {
+    std::vector<std::string> groups; // as received
+    std::size_t indicator = 0;       // index of the indicator in groups
+    std::string indicatorGroup;
+    std::string digits; // every other group, in order, without blanks
+};
+
+// Splits a message at any white space into groups and takes the d-th group from
+// the end as the indicator (the first group when there are fewer). Refuses, with
+// a German message naming the problem: an empty message, a character other than
+// digits and white space (which one and where), a group that is not five digits,
+// fewer than two groups.
+[[nodiscard]] Result<ReceivedMessage> extractIndicator(std::string_view message, int distance);
+
+} // namespace cipher
