@@ -19,11 +19,20 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void CreateWindows(ui::Application& application) {
+void CreateWindows(ui::Application& application,
+                   const std::function<void(const char* name)>& created) {
+    const auto report = [&](const char* name) {
+        if (created)
+            created(name);
+    };
     application.CreateForm(Form1);
-    application.CreateForm(Form2);
+    report("Form1");
+    application.CreateForm(Form2, *Form1);
+    report("Form2");
     application.CreateForm(Form3);
+    report("Form3");
     application.CreateForm(Form4);
+    report("Form4");
     const QIcon icon = ProgramIcon();
     Form1->setWindowIcon(icon);
     Form2->setWindowIcon(icon);

@@ -41,9 +41,9 @@ namespace cipher {
 // triangle cells follows; the next triangle starts in the row after it at the
 // column ranked 2, then 3, and so on, after the last rank again at rank 1.
 struct DisruptedTable {
-    int width = 0;  // the key's digits
-    int rows = 0;   // as many as the text needs
-    int length = 0; // the cells that exist: the first `length`, row by row
+    int width = 0;              // the key's digits
+    int rows = 0;               // as many as the text needs
+    int length = 0;             // the cells that exist: the first `length`, row by row
     std::vector<bool> triangle; // row by row, rows * width flags
 
     [[nodiscard]] bool exists(int row, int column) const;

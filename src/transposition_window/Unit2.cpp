@@ -20,9 +20,9 @@ FontLook boldCaption(QRgb color) {
 
 } // namespace
 
-TForm2::TForm2()
-    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"),
-           {89, 147, 1400, 896}) {
+TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
+    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 147, 1400, 896})
+    , mainWindow_(mainWindow) {
     Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 849});
     GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 825}, "Transpositios-Chiffrierung");
     buildControlBox();

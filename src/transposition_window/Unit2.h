@@ -2,6 +2,7 @@
 // left, the control box with the step buttons on the right.
 #pragma once
 
+#include "common/key_material.h"
 #include "platform/cellboard.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -13,7 +14,8 @@ class TForm2 : public ui::Form {
     Q_OBJECT
 
 public:
-    TForm2();
+    // Reads the key derivation's results and the code text from `mainWindow`.
+    explicit TForm2(const common::KeyMaterialProvider& mainWindow);
 
     // ---- program-wide state
     std::string TranspositionText; // the transposition output; emptied by "Spalten-Transposition"
@@ -68,6 +70,8 @@ public:
     void BitBtn6Click(); // "Fünfer-Gruppen erste Transposition"
 
 private:
+    const common::KeyMaterialProvider& mainWindow_;
+
     void buildControlBox();
     void setTabOrder();
     void connectHandlers();

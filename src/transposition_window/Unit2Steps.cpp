@@ -3,7 +3,6 @@
 // run, and work directly on the cells of the grid, its heads and the key row.
 #include "common/five_group_toggle.h"
 #include "common/warning.h"
-#include "main_window/Unit1.h"
 #include "platform/application.h"
 #include "runtime/runtime.h"
 #include "transposition_window/Unit2.h"
@@ -25,8 +24,8 @@ int gridSlot(int row, int column) {
 
 // L: the length of the first key as the main window shows it now; the start
 // caption "???" gives 3. The grid has no column beyond its 50th.
-int rowWidth() {
-    return static_cast<int>(std::min<std::size_t>(Form1->Label6->str().size(), GridColumns));
+int rowWidth(const std::string& firstKey) {
+    return static_cast<int>(std::min<std::size_t>(firstKey.size(), GridColumns));
 }
 
 // The first key into the key row; the cells from L on keep their numbers.
@@ -91,14 +90,15 @@ void TForm2::BitBtn2Click() {
     BitBtn2->setEnabled(false);
     BitBtn3->setEnabled(true);
 
-    Label1->setStr(Form1->Label4->str());
-    Edit1->setStr(Form1->Label6->str());
-    Label2->setStr(Form1->Label5->str());
-    Edit2->setStr(Form1->Label8->str());
+    const std::string firstKey = mainWindow_.firstKey();
+    Label1->setStr(mainWindow_.firstLength());
+    Edit1->setStr(firstKey);
+    Label2->setStr(mainWindow_.secondLength());
+    Edit2->setStr(mainWindow_.secondKey());
     PlacedCount = 0;
 
-    const int width = rowWidth();
-    writeKeyRow(*TranspositionKeyRow, Form1->Label6->str(), width);
+    const int width = rowWidth(firstKey);
+    writeKeyRow(*TranspositionKeyRow, firstKey, width);
     hideColumnsFrom(*this, width);
 }
 
@@ -106,11 +106,11 @@ void TForm2::BitBtn3Click() {
     BitBtn3->setEnabled(false);
     BitBtn4->setEnabled(true);
 
-    const std::string& code = Form1->CodeText;
+    const std::string code = mainWindow_.codeText();
     Memo1->setStr(code);
 
     // Only what the 50 rows of the current width hold is placed.
-    const int width = rowWidth();
+    const int width = rowWidth(mainWindow_.firstKey());
     const std::size_t capacity = static_cast<std::size_t>(GridRows * width);
     const std::string placed = code.substr(0, std::min(code.size(), capacity));
     placeRows(*this, placed, width);
