@@ -96,6 +96,8 @@ Result<Checkerboard> buildCheckerboard(std::string_view keyword, int firstBlank,
 }
 
 std::optional<Code> encodeCharacter(std::string_view character, const Checkerboard& board) {
+    if (character.empty())
+        return std::nullopt; // the blank columns hold the empty text, which codes nothing
     for (int c = BoardColumns - 1; c >= 0; --c)
         if (board.topRow[static_cast<std::size_t>(c)] == character)
             return Code{std::to_string(c), CodeKind::TopRow};
