@@ -4,9 +4,9 @@
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
 // pictures then have that many device pixels per layout pixel. It sets
 // QT_SCALE_FACTOR, which may be given in the environment instead.
-#include "app/Unit4.h"
-#include "app/windows.h"
 #include "main_window/Unit1.h"
+#include "support/stage_walk.h"
+#include "support/window_harness.h"
 #include "transposition_window/Unit2.h"
 
 #include <QApplication>
@@ -16,17 +16,6 @@
 #include <cstring>
 
 namespace {
-
-void runAllStages() {
-    Form1->BitBtn2->click();
-    Form1->BitBtn6->click();
-    Form1->Button1->click();
-    Form1->Button2->click();
-    Form1->BitBtn7->click();
-    Form2->BitBtn2->click();
-    Form2->BitBtn3->click();
-    Form2->BitBtn4->click();
-}
 
 bool save(QWidget* window, const QString& path) {
     window->show();
@@ -61,13 +50,12 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder);
 
     // No box may wait for an answer here; a stage's message is printed instead.
-    ui::setMessageBoxObserver([](const QString& caption, const QString& text, bool) {
-        std::printf("%s: %s\n", qPrintable(caption), qPrintable(text));
-    });
-    WindowSet windows;
+    support::WindowHarness windows(support::WindowHarness::Boxes::Print);
     Form1->show();
-    if (run)
-        runAllStages();
+    if (run) {
+        support::runMainStages();
+        support::runTranspositionSteps(4);
+    }
 
     const bool ok = save(Form1, folder + QStringLiteral("/main-window.png")) &&
                     save(Form2, folder + QStringLiteral("/transposition-window.png"));
