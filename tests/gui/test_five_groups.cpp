@@ -62,13 +62,10 @@ bool isGroupedFormOf(const std::string& shown, const std::string& text) {
 
 Q_DECLARE_METATYPE(Instance)
 
-class FiveGroupsTest : public QObject {
+class FiveGroupsTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
 
     void togglesBetweenGroupedAndPlainView_data() {
         QTest::addColumn<Instance>("instance");

@@ -96,17 +96,15 @@ QList<bool> stageButtons() {
 
 } // namespace
 
-class ResetTest : public QObject {
+class ResetTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
     void init() {
-        windows = std::make_unique<Windows>();
+        WindowTest::init();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
-    void cleanup() { windows.reset(); }
 
     void theResetReturnsTheStageButtonsAndTheTextBoardToTheirStart() {
         TForm1* f = Form1;

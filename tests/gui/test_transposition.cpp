@@ -113,13 +113,10 @@ QString overflowMessage(int placed, int total, int width) {
 
 } // namespace
 
-class TranspositionTest : public QObject {
+class TranspositionTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
 
     void onlyTheFirstStepStartsEnabled() {
         QVERIFY(!Form1->BitBtn7->isEnabled());

@@ -66,13 +66,10 @@ QString twoDigits(int value) {
 
 } // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
 
     void createsFourWindowsInOrderWithTheMainWindowFirst() {
         QCOMPARE(Form1->objectName(), QStringLiteral("Form1"));
