@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "platform/application.h"
+#include "platform/board_factory.h"
 #include "runtime/runtime.h"
 
 TForm2* Form2 = nullptr;
@@ -10,6 +11,8 @@ TForm2* Form2 = nullptr;
 using namespace ui;
 
 namespace {
+
+constexpr int GridSide = 50; // rows and columns of the grid
 
 const FontLook courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
 const FontLook courier16Bold = pixelFont("Courier New", 16, clWindowText, Bold);
@@ -104,33 +107,41 @@ void TForm2::FormCreate() {
     // Every cell: 15 by 15, disabled, "Arial" 7 pt; the grid bold, the heads regular.
     const QFont arial7 = FontLook{"Arial", 7}.font();
     const QFont arial7Bold = FontLook{"Arial", 7, clBlack, Bold}.font();
-    auto cell = [](int left, int top, QRgb background, const QFont& font, QRgb fontColor,
-                   std::string text) {
-        Cell c;
-        c.bounds = {left, top, 15, 15};
-        c.enabled = false;
-        c.background = background;
-        c.font = font;
-        c.fontColor = fontColor;
-        c.text = std::move(text);
-        return c;
+    const auto numbered = [](int row, int column) { return rtl::IntToStr(row + column + 1); };
+    const auto line = [&](int rows, int columns, QPoint origin, QPoint step, QRgb background,
+                          const QFont& font, QRgb fontColor,
+                          std::function<std::string(int, int)> text) {
+        return CellBlock{.rows = rows,
+                         .columns = columns,
+                         .origin = origin,
+                         .step = step,
+                         .size = {15, 15},
+                         .background = background,
+                         .font = font,
+                         .fontColor = fontColor,
+                         .enabled = false,
+                         .text = std::move(text)};
     };
 
-    TranspositionGrid = new CellBoard(GroupBox1, "TranspositionGrid", 2500);
-    for (int r = 0; r < 50; ++r)
-        for (int c = 0; c < 50; ++c)
-            TranspositionGrid->add(
-                cell(35 + 16 * c, 60 + 15 * r, clSkyBlue, arial7Bold, clBlack, "?"));
-    TranspositionColumnHeads = new CellBoard(GroupBox1, "TranspositionColumnHeads", 50);
-    for (int i = 0; i < 50; ++i)
-        TranspositionColumnHeads->add(
-            cell(35 + 16 * i, 20, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
-    TranspositionRowHeads = new CellBoard(GroupBox1, "TranspositionRowHeads", 50);
-    for (int i = 0; i < 50; ++i)
-        TranspositionRowHeads->add(
-            cell(16, 60 + 15 * i, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
-    TranspositionKeyRow = new CellBoard(GroupBox1, "TranspositionKeyRow", 50);
-    for (int i = 0; i < 50; ++i)
-        TranspositionKeyRow->add(
-            cell(35 + 16 * i, 40, clYellow, arial7, clRed, rtl::IntToStr(i + 1)));
+    TranspositionGrid =
+        buildBoard({"TranspositionGrid",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(GridSide, GridSide, {35, 60}, {16, 15}, clSkyBlue, arial7Bold, clBlack,
+                          [](int, int) { return std::string("?"); })}});
+    TranspositionColumnHeads =
+        buildBoard({"TranspositionColumnHeads",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(1, GridSide, {35, 20}, {16, 0}, clNavy, arial7, clWhite, numbered)}});
+    TranspositionRowHeads =
+        buildBoard({"TranspositionRowHeads",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(GridSide, 1, {16, 60}, {0, 15}, clNavy, arial7, clWhite, numbered)}});
+    TranspositionKeyRow =
+        buildBoard({"TranspositionKeyRow",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(1, GridSide, {35, 40}, {16, 0}, clYellow, arial7, clRed, numbered)}});
 }
