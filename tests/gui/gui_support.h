@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <initializer_list>
 #include <string>
 
@@ -43,3 +44,9 @@ QString conversionMessage(const QString& text);
 
 // Text in a test source is UTF-8; the program's strings are code page 1252.
 std::string ansi(const char* utf8);
+
+// A failed comparison of the program's 8-bit strings shows them.
+template <>
+inline char* QTest::toString(const std::string& text) {
+    return qstrdup(text.c_str());
+}
