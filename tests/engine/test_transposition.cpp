@@ -24,23 +24,21 @@ std::string randomDigits(std::mt19937& random, std::size_t length) {
     return digits;
 }
 
-// Where each character of the output came from: the transposition is run on one
-// text per bit of the positions, each marking the positions with that bit set.
-// Moving characters by position alone, it reveals its whole permutation this way.
+// Where each character of the output came from: the transposition is run on texts
+// that spell each position's number, one byte of it per run. Moving characters by
+// position alone, it reveals its whole permutation this way.
 std::vector<std::size_t> sourcePositions(Transposition transpose, std::size_t length,
                                          std::string_view key) {
     std::vector<std::size_t> source(length, 0);
-    for (std::size_t bit = 0; (std::size_t{1} << bit) < length; ++bit) {
-        std::string marks(length, '0');
+    for (std::size_t shift = 0; length > (std::size_t{1} << shift); shift += 8) {
+        std::string marks(length, '\0');
         for (std::size_t i = 0; i < length; ++i)
-            if ((i >> bit) & 1)
-                marks[i] = '1';
+            marks[i] = static_cast<char>((i >> shift) & 0xFF);
         const std::string moved = transpose(marks, key);
         if (moved.size() != length)
             return {};
         for (std::size_t i = 0; i < length; ++i)
-            if (moved[i] == '1')
-                source[i] |= std::size_t{1} << bit;
+            source[i] |= std::size_t{static_cast<unsigned char>(moved[i])} << shift;
     }
     return source;
 }
