@@ -168,11 +168,14 @@ DisruptedTable disruptedTable(std::size_t length, std::string_view key) {
     table.rows = (table.length + table.width - 1) / table.width;
     table.triangle.assign(static_cast<std::size_t>(table.rows * table.width), false);
 
+    // Triangles at the columns ranked 1, 2, ... in turn, each followed by one row
+    // free of triangle cells.
     const std::vector<std::size_t> order = columnOrder(key);
-    std::size_t rank = 0;
-    // After each triangle one row stays free of triangle cells.
-    for (int top = 0; top < table.rows; rank = (rank + 1) % order.size())
-        top = markTriangle(table, top, static_cast<int>(order[rank])) + 1;
+    for (int turn = 0, top = 0; top < table.rows; ++turn) {
+        const auto start = static_cast<int>(order[static_cast<std::size_t>(turn) % order.size()]);
+        const int freeRow = markTriangle(table, top, start);
+        top = freeRow + 1;
+    }
     return table;
 }
 
