@@ -2,6 +2,8 @@
 
 #include "ranking.h"
 
+#include "runtime/chars.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -59,10 +61,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The index of the d-th group from the end among `count` groups, the first when
 // there are fewer; a distance below 1 counts as 1.
 std::size_t indicatorIndex(std::size_t count, int distance) {
@@ -99,15 +97,15 @@ std::vector<std::string> splitAtBlanks(std::string_view message) {
 std::optional<Error> checkMessage(std::string_view message,
                                   const std::vector<std::string>& groups) {
     for (std::size_t i = 0; i < message.size(); ++i)
-        if (!isDigit(message[i]) && !isBlank(message[i]))
+        if (!rtl::isDigit(message[i]) && !isBlank(message[i]))
             return refusal("Unerlaubtes Zeichen " + describeCharacter(message[i]) + " an Stelle " +
-                           std::to_string(i + 1) + " der Nachricht");
+                           std::to_string(i + 1) + " der Nachricht!");
     for (std::size_t i = 0; i < groups.size(); ++i)
         if (groups[i].size() != GroupSize)
             return refusal("Gruppe " + std::to_string(i + 1) + " (\"" + groups[i] + "\") hat " +
-                           std::to_string(groups[i].size()) + " statt f\xFCnf Ziffern");
+                           std::to_string(groups[i].size()) + " statt f\xFCnf Ziffern!");
     if (groups.size() < 2)
-        return refusal("Die Nachricht hat weniger als zwei Gruppen");
+        return refusal("Die Nachricht hat weniger als zwei Gruppen!");
     return std::nullopt;
 }
 
@@ -220,7 +218,7 @@ std::string fillDigits(std::size_t length, std::string_view fullStopCode, char f
 // ---- Indicator group
 
 int indicatorDistance(char sixthDateDigit) {
-    if (!isDigit(sixthDateDigit))
+    if (!rtl::isDigit(sixthDateDigit))
         return 0;
     return sixthDateDigit == '0' ? 10 : sixthDateDigit - '0';
 }
@@ -250,7 +248,7 @@ Result<ReceivedMessage> extractIndicator(std::string_view message, int distance)
     ReceivedMessage received;
     received.groups = splitAtBlanks(message);
     if (received.groups.empty())
-        return refusal("Die Nachricht ist leer");
+        return refusal("Die Nachricht ist leer!");
     if (const std::optional<Error> problem = checkMessage(message, received.groups))
         return *problem;
 
