@@ -2,7 +2,7 @@
 
 #include "measure.h"
 
-#include "app/Unit3.h"
+#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
 #include "app/windows.h"
 #include "main_window/Unit1.h"

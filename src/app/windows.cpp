@@ -1,6 +1,6 @@
 #include "windows.h"
 
-#include "app/Unit3.h"
+#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
 #include "main_window/Unit1.h"
 #include "transposition_window/Unit2.h"
@@ -29,7 +29,7 @@ void CreateWindows(ui::Application& application,
     report("Form1");
     application.CreateForm(Form2, *Form1);
     report("Form2");
-    application.CreateForm(Form3);
+    application.CreateForm(Form3, *Form1);
     report("Form3");
     application.CreateForm(Form4);
     report("Form4");
