@@ -52,10 +52,8 @@ int main(int argc, char* argv[]) {
     // No box may wait for an answer here; a stage's message is printed instead.
     support::WindowHarness windows(support::WindowHarness::Boxes::Print);
     Form1->show();
-    if (run) {
-        support::runMainStages();
-        support::runTranspositionSteps(4);
-    }
+    if (run)
+        support::runEncryption();
 
     const bool ok = save(Form1, folder + QStringLiteral("/main-window.png")) &&
                     save(Form2, folder + QStringLiteral("/transposition-window.png"));
