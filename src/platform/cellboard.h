@@ -12,8 +12,11 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QAccessibleEvent;
 
 namespace ui {
 
@@ -92,9 +95,12 @@ private:
     QHash<QString, QHash<QString, QStaticText>> layouts_;
 };
 
-// Whether the boards report their cell changes to assistive technology even while
-// none listens (QAccessible::isActive() is false). Tests set it; the program never does.
-void setCellChangeReportsForced(bool forced);
+// Where the boards' reports of changed cells go instead of assistive technology
+// while an observer is set: it gets each event (a cell's NameChanged, a board's
+// TableModelChanged), and reports are made whether or not assistive technology
+// listens. Tests set one; the program never does.
+using CellChangeObserver = std::function<void(QAccessibleEvent* event)>;
+void setCellChangeObserver(CellChangeObserver observer);
 
 // A named range of a board's slots: slot i of the range is slot first + i of the board.
 class CellRange {

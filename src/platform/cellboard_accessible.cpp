@@ -13,9 +13,16 @@ namespace ui {
 
 namespace {
 
-bool& forcedReports() {
-    static bool forced = false;
-    return forced;
+CellChangeObserver& observer() {
+    static CellChangeObserver value;
+    return value;
+}
+
+void deliver(QAccessibleEvent& event) {
+    if (observer())
+        observer()(&event);
+    else
+        QAccessible::updateAccessibility(&event);
 }
 
 // Where the cells stand: the distinct tops of the cells are the rows, the
@@ -87,9 +94,7 @@ public:
 
     bool isValid() const override { return board_ && slot_ < board_->count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return board_ ? board_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -282,8 +287,8 @@ BoardTable* tableOf(CellBoard* board) {
 
 } // namespace
 
-void setCellChangeReportsForced(bool forced) {
-    forcedReports() = forced;
+void setCellChangeObserver(CellChangeObserver newObserver) {
+    observer() = std::move(newObserver);
 }
 
 namespace accessibility {
@@ -297,7 +302,7 @@ void installCellBoardTables() {
 }
 
 bool reportsCellChanges() {
-    return forcedReports() || QAccessible::isActive();
+    return observer() || QAccessible::isActive();
 }
 
 void reportRenamedCells(CellBoard* board, std::vector<int>& renamed) {
@@ -309,14 +314,14 @@ void reportRenamedCells(CellBoard* board, std::vector<int>& renamed) {
     for (const int slot : renamed) {
         if (CellEntry* cell = table->shownEntry(slot)) {
             QAccessibleEvent event(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
+            deliver(event);
         }
     }
 }
 
 void reportShownCellsChanged(CellBoard* board) {
     QAccessibleTableModelChangeEvent changed(board, QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&changed);
+    deliver(changed);
 }
 
 } // namespace accessibility

@@ -15,7 +15,7 @@ namespace accessibility {
 void installCellBoardTables();
 
 // Whether cell changes are to be reported: while assistive technology listens,
-// or while reports are forced.
+// or while an observer takes the reports.
 [[nodiscard]] bool reportsCellChanges();
 
 // The texts of these slots changed (a slot may be listed more than once).

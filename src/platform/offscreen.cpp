@@ -13,10 +13,14 @@ namespace {
 // The platform reads its screens from a configuration file. Processes that run at
 // the same time may write the same file: it is replaced whole, never seen half written.
 QString writeConfiguration(QSize size) {
-    const QJsonObject screen{{"name", "offscreen"},   {"x", 0},
-                             {"y", 0},                {"width", size.width()},
-                             {"height", size.height()}, {"logicalDpi", 96},
-                             {"logicalBaseDpi", 96},  {"dpr", 1.0}};
+    const QJsonObject screen{{"name", "offscreen"},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", size.width()},
+                             {"height", size.height()},
+                             {"logicalDpi", 96},
+                             {"logicalBaseDpi", 96},
+                             {"dpr", 1.0}};
     const QJsonObject configuration{{"screens", QJsonArray{screen}}};
     const QString path = QDir::temp().filePath(
         QStringLiteral("vic-offscreen-%1x%2.json").arg(size.width()).arg(size.height()));
