@@ -37,6 +37,12 @@ constexpr QPoint GroupBox2Origin{816, 568};
 
 const FontLook courier10Bold{"Courier New", 10, clWindowText, Bold};
 
+// An editable combo box types into a line edit of its own; both carry the name.
+void nameComboBox(ComboBox* box, const QString& name) {
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -123,7 +129,7 @@ void TForm1::buildInputSide() {
     ComboBox2 =
         new ComboBox(GroupBox1, "ComboBox2", {452, 346, 84, 24}, utf8List(presets::RandomNumbers),
                      utf8(presets::DefaultRandomNumber), courier10Bold);
-    ComboBox2->setAccessibleName(QStringLiteral("fünfstellige Zufallszahl"));
+    nameComboBox(ComboBox2, QStringLiteral("fünfstellige Zufallszahl"));
     StaticText12 = new Label(GroupBox1, "StaticText12", QPoint{542, 352}, "Nummer:");
     Label2 = new Label(GroupBox1, "Label2", QPoint{591, 349}, "1",
                        {"Times New Roman", 10, clGreen, Bold | Italic});
@@ -144,7 +150,7 @@ void TForm1::buildControlSide() {
     ComboBox1 =
         new ComboBox(GroupBox4, "ComboBox1", {72, 16, 297, 28}, utf8List(presets::Keywords),
                      utf8(presets::DefaultKeyword), {"Courier New", 14, clWindowText, Bold});
-    ComboBox1->setAccessibleName("Keyword");
+    nameComboBox(ComboBox1, "Keyword");
     StaticText7 = new Label(GroupBox4, "StaticText7", QPoint{375, 23}, "Auswahlnummer 1. Keyword");
     Label1 = new Label(GroupBox4, "Label1", QPoint{518, 21}, "1",
                        {"Times New Roman", 10, clGreen, Bold});
@@ -170,7 +176,7 @@ void TForm1::buildControlSide() {
 
     ComboBox3 = new ComboBox(GroupBox4, "ComboBox3", {264, 52, 529, 24},
                              utf8List(presets::KeyPhrases), utf8(presets::DefaultKeyPhrase));
-    ComboBox3->setAccessibleName("Kennsatz");
+    nameComboBox(ComboBox3, "Kennsatz");
 
     // The nested group boxes are placed where they stand in the window.
     buildConsole();

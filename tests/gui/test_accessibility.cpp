@@ -272,8 +272,7 @@ private slots:
     void noTextControlIsNamedAfterItsGroupBox() {
         for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2}) {
             for (QWidget* control : form->findChildren<QWidget*>()) {
-                const bool textControl = (qobject_cast<QLineEdit*>(control) &&
-                                          !qobject_cast<QComboBox*>(control->parentWidget())) ||
+                const bool textControl = qobject_cast<QLineEdit*>(control) ||
                                          qobject_cast<QPlainTextEdit*>(control) ||
                                          qobject_cast<QComboBox*>(control);
                 if (!textControl)
