@@ -53,21 +53,28 @@ void TForm2::buildControlBox() {
     BitBtn2 = new BitButton(box, "BitBtn2", {8, 24, 209, 25}, ButtonKind::All,
                             "Transpositions-Keys abholen");
     Edit1 = new Edit(box, "Edit1", {8, 56, 209, 24}, {}, courier13Bold);
+    Edit1->setAccessibleName(QStringLiteral("erster Transpositionsschlüssel"));
     Edit2 = new Edit(box, "Edit2", {8, 88, 209, 24}, {}, courier13Bold);
+    Edit2->setAccessibleName(QStringLiteral("zweiter Transpositionsschlüssel"));
     BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK, "Codesatz abholen");
     StaticText3 = new Label(box, "StaticText3", QPoint{8, 152}, "Basis-Codesatz");
     Memo1 = new Memo(box, "Memo1", {8, 168, 209, 153}, courier13Bold);
+    Memo1->setAccessibleName("Basis-Codesatz");
     GroupBox4 = new GroupBox(box, "GroupBox4", {8, 328, 457, 153},
                              "Transpositions-Chiffre - Spaltentransposition");
     Memo2 = new Memo(GroupBox4, "Memo2", {8, 16, 425, 129},
                      pixelFont("Courier New", 16, clYellow, Bold), clBlack);
+    Memo2->setAccessibleName("Text der Spaltentransposition");
     Edit4 = new Edit(box, "Edit4", {8, 496, 121, 26}, {}, courier16Bold);
+    Edit4->setAccessibleName(QStringLiteral("Spaltenzahl des Dreiecks-Spaltentauschs"));
     GroupBox3 = new GroupBox(box, "GroupBox3", {8, 536, 449, 249}, "Encription-Code");
     Memo3 = new Memo(GroupBox3, "Memo3", {8, 16, 433, 89},
                      pixelFont("Courier New", 16, clYellow, Bold), clMaroon);
+    Memo3->setAccessibleName(QStringLiteral("verschlüsselter Codesatz (Encription-Code)"));
     BitBtn1 = new BitButton(box, "BitBtn1", {8, 792, 209, 25}, ButtonKind::Close);
 
     Edit3 = new Edit(box, "Edit3", {232, 24, 225, 24}, {}, courier13Bold);
+    Edit3->setAccessibleName("Sortierfolge der Keys");
     StaticText4 =
         new Label(box, "StaticText4", QPoint{232, 56}, "Sortierfolge der Keys", boldCaption(clRed));
     StaticText1 = new Label(box, "StaticText1", QPoint{232, 72},
