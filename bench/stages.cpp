@@ -2,10 +2,9 @@
 
 #include "measure.h"
 
-#include "app/Unit3.h"
-#include "app/Unit4.h"
-#include "app/windows.h"
 #include "main_window/Unit1.h"
+#include "support/stage_walk.h"
+#include "support/window_harness.h"
 #include "transposition_window/Unit2.h"
 
 #include <QApplication>
@@ -50,10 +49,8 @@ void encode() {
 }
 
 void throughEncoding() {
-    cleanFullBoard();
-    deriveKeys();
-    applyKeyword();
-    encode();
+    Form1->Memo1->setPlainText(fullBoardText());
+    support::runMainStages();
 }
 
 // The transposition window open with keys of full width and a code text that
@@ -70,13 +67,27 @@ void fullGridKeysFetched() {
     Form2->BitBtn2->click();
 }
 
-// One fresh window set, shown as the program shows it, with message boxes counted
+// A 1,250-digit code text (the most 625 characters can give) laid out under a first
+// key of 20 digits, the key derivation and the checkerboard from the start values.
+void longCodeTextLaidOut() {
+    Form1->BitBtn6->setEnabled(true);
+    deriveKeys();
+    applyKeyword();
+    Form1->Label4->setStr("20");
+    Form1->Label6->setStr(digits(20));
+    Form1->Label5->setStr("22");
+    Form1->Label8->setStr(digits(22));
+    Form1->CodeText = digits(1250);
+    Form1->BitBtn7->setEnabled(true);
+    support::runTranspositionSteps(3);
+}
+
+// One fresh window set, shown as the program shows it, with message boxes recorded
 // instead of shown.
 class Session {
 public:
     Session() {
-        ui::setMessageBoxObserver([this](const QString&, const QString&, bool) { ++boxes; });
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = std::make_unique<support::WindowHarness>();
         Form1->show();
         QElapsedTimer waited;
         waited.start();
@@ -85,17 +96,14 @@ public:
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         flushRepaint();
     }
-    ~Session() {
-        windows_.reset();
-        ui::setMessageBoxObserver({});
-    }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    int boxes = 0;
+    // The boxes shown since the last call.
+    int takeBoxes() { return static_cast<int>(windows_->takeMessages().size()); }
 
 private:
-    std::unique_ptr<WindowSet> windows_;
+    std::unique_ptr<support::WindowHarness> windows_;
 };
 
 } // namespace
@@ -132,6 +140,14 @@ std::vector<Stage> stageTable() {
          [] { Form1->BitBtn7->click(); }},
         {"Codesatz abholen, full grid of 2500", fullGridKeysFetched,
          [] { Form2->BitBtn3->click(); }},
+        {"Spalten-Transposition, 1250 Ziffern", longCodeTextLaidOut,
+         [] { Form2->BitBtn4->click(); }},
+        {"Dreiecks-Spaltentausch, 1250 Ziffern",
+         [] {
+             longCodeTextLaidOut();
+             Form2->BitBtn4->click();
+         },
+         [] { Form2->BitBtn5->click(); }},
         {"repaint of the whole main window", nothing, [] { Form1->update(); }},
         {"repaint of the whole Form2",
          [] {
@@ -159,12 +175,12 @@ void reportStages(int repeats, const std::string& matching) {
             Session session;
             stage.prepare();
             flushRepaint();
-            session.boxes = 0;
+            session.takeBoxes();
             const Timed timed = timeWithRepaint(stage.run);
             times.push_back(timed.ms);
             handlerTimes.push_back(timed.handlerMs);
             paints = timed.paints;
-            boxes = session.boxes;
+            boxes = session.takeBoxes();
         }
         std::printf("  %-50s %7.2f ms %7.2f ms %7.2f ms %7d %6d\n", stage.name.c_str(),
                     median(times), *std::min_element(times.begin(), times.end()),

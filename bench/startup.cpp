@@ -2,7 +2,7 @@
 
 #include "measure.h"
 
-#include "app/Unit3.h"
+#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
 #include "app/windows.h"
 #include "main_window/Unit1.h"
@@ -91,13 +91,7 @@ int phases(int argc, char** argv) {
     mark("QApplication");
     ui::Application application(QString::fromLatin1(ApplicationTitle));
     mark("ui::Application");
-    application.CreateForm(Form1);
-    mark("Form1");
-    application.CreateForm(Form2);
-    mark("Form2");
-    application.CreateForm(Form3);
-    application.CreateForm(Form4);
-    mark("Form3+Form4");
+    CreateWindows(application, [&](const char* name) { mark(name); });
     FirstPaint painted(Form1->KeyBlockCells);
     application.Run();
     marks.emplace_back("show+paint", painted.paintedNs);
@@ -147,8 +141,8 @@ struct Summary {
 };
 
 void printPhases(int runs) {
-    const QStringList names{"QApplication", "ui::Application", "Form1",
-                            "Form2",        "Form3+Form4",     "show+paint"};
+    const QStringList names{"QApplication", "ui::Application", "Form1",     "Form2",
+                            "Form3",        "Form4",           "show+paint"};
     std::map<QString, std::vector<double>> steps;
     for (int i = 0; i < runs; ++i) {
         const ChildRun run = startChild(ChildPhases);

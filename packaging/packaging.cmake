@@ -1,5 +1,6 @@
-# Installation of the program with its desktop entry and icons, and the Debian
-# package built from it by CPack (cpack -G DEB in the build folder).
+# Installation of the program with its desktop entry, icons, manual page and
+# papers, and the Debian package built from it by CPack (cpack -G DEB in the build
+# folder; scripts/package builds it and checks it with lintian).
 include(GNUInstallDirs)
 
 set(VIC_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -16,9 +17,43 @@ foreach(size IN LISTS VIC_ICON_SIZES)
             RENAME vic-code.png)
 endforeach()
 
+# A stripped build also loses the compiler's notes, as Debian's own packages do.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:vic-code>\"
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+
+# ---- Papers: copyright, changelog and manual page, the last two compressed
+# reproducibly (gzip -n keeps no name or time stamp).
+set(VIC_PROJECT_CONTACT "VIC-Code-Entwicklung <vic-code@users.noreply.example.org>")
+set(vic_papers_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+configure_file(${VIC_PACKAGING_DIR}/copyright.in ${vic_papers_dir}/copyright @ONLY)
+
+find_program(VIC_GZIP gzip REQUIRED)
+set(vic_compressed_papers)
+foreach(paper IN ITEMS changelog vic-code.1)
+    set(compressed ${vic_papers_dir}/${paper}.gz)
+    add_custom_command(OUTPUT ${compressed}
+                       COMMAND ${VIC_GZIP} -9nc ${VIC_PACKAGING_DIR}/${paper} > ${compressed}
+                       DEPENDS ${VIC_PACKAGING_DIR}/${paper}
+                       COMMENT "Compressing ${paper}" VERBATIM)
+    list(APPEND vic_compressed_papers ${compressed})
+endforeach()
+add_custom_target(vic-papers ALL DEPENDS ${vic_compressed_papers})
+
+install(FILES ${vic_papers_dir}/copyright ${vic_papers_dir}/changelog.gz
+              ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${vic_papers_dir}/vic-code.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # ---- Debian package
-set(VIC_DEB_MAINTAINER "VIC-Code-Entwicklung <vic-code@localhost>"
+set(VIC_DEB_MAINTAINER "${VIC_PROJECT_CONTACT}"
     CACHE STRING "Maintainer field of the Debian package")
+# Older build trees cached an address at localhost, which bounces.
+if(VIC_DEB_MAINTAINER MATCHES "@localhost>$")
+    set_property(CACHE VIC_DEB_MAINTAINER PROPERTY VALUE "${VIC_PROJECT_CONTACT}")
+endif()
 find_program(VIC_DPKG_SHLIBDEPS dpkg-shlibdeps)
 set(vic_have_shlibdeps OFF)
 if(VIC_DPKG_SHLIBDEPS)
@@ -29,14 +64,22 @@ option(VIC_DEB_SHLIBDEPS "Derive the package's library dependencies with dpkg-sh
 
 set(CPACK_PACKAGE_NAME vic-code)
 set(CPACK_PACKAGE_VENDOR "VIC-Code")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# In English, as Debian's package descriptions are; lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "teaching tool that shows each stage of the VIC cipher in coloured cells")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Das Programm führt einen deutschen Text Stufe für Stufe durch die VIC-Chiffre: \
-Bereinigung des Textes, Schlüsselableitung aus Datum, Kennsatz und Zufallszahl, \
-Schachbrett-Tabelle, Codierung in Ziffern und Transpositionstabelle. Jeder \
-Zwischenwert steht in farbigen Zellen auf dem Bildschirm.")
+    "The program takes a German text stage by stage through the VIC cipher:
+it cleans the text, derives the keys from a date, a key phrase and a random
+number, builds the straddling checkerboard from a keyword, encodes the text
+in digits and lays the digits out in the transposition table. Every
+intermediate value stands in small coloured cells on the screen.
+
+The user interface is in German.")
 set(CPACK_PACKAGE_CONTACT "${VIC_DEB_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
+# 0755 whatever the umask of the one who packs.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

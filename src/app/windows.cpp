@@ -1,6 +1,6 @@
 #include "windows.h"
 
-#include "app/Unit3.h"
+#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
 #include "main_window/Unit1.h"
 #include "transposition_window/Unit2.h"
@@ -19,11 +19,20 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void CreateWindows(ui::Application& application) {
+void CreateWindows(ui::Application& application,
+                   const std::function<void(const char* name)>& created) {
+    const auto report = [&](const char* name) {
+        if (created)
+            created(name);
+    };
     application.CreateForm(Form1);
-    application.CreateForm(Form2);
-    application.CreateForm(Form3);
+    report("Form1");
+    application.CreateForm(Form2, *Form1);
+    report("Form2");
+    application.CreateForm(Form3, *Form1);
+    report("Form3");
     application.CreateForm(Form4);
+    report("Form4");
     const QIcon icon = ProgramIcon();
     Form1->setWindowIcon(icon);
     Form2->setWindowIcon(icon);

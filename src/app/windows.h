@@ -4,6 +4,7 @@
 #include "platform/application.h"
 
 #include <QIcon>
+#include <functional>
 #include <memory>
 
 // The application's title, also the caption of the standard error box.
@@ -17,8 +18,10 @@ void UseExactScreenScaling();
 [[nodiscard]] QIcon ProgramIcon();
 
 // Creates Form1, Form2, Form3 and Form4, in that order; the main window and the
-// transposition window carry the program's icon.
-void CreateWindows(ui::Application& application);
+// transposition window carry the program's icon. `created`, when given, is told
+// each window's name as soon as that window exists (the benchmark's phases).
+void CreateWindows(ui::Application& application,
+                   const std::function<void(const char* name)>& created = {});
 
 // The program's window set for as long as it lives: the application object with
 // Form1 to Form4 created in order. On destruction the windows go and the global

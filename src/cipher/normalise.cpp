@@ -1,5 +1,7 @@
 #include "normalise.h"
 
+#include "runtime/chars.h"
+
 #include <string_view>
 
 namespace cipher {
@@ -20,17 +22,7 @@ constexpr std::string_view DigitWords[] = {"NULL",  "EINS",  "ZWO",    "DREI", "
 
 // Only "a"-"z" are upper-cased; "ä", "ö" and "ü" are spelled out by the word table.
 unsigned char upperAscii(unsigned char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
-bool isDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool isUpperAscii(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
-}
-bool isLowerAscii(unsigned char c) {
-    return c >= 'a' && c <= 'z';
+    return rtl::isLowerAscii(static_cast<char>(c)) ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
 bool isUmlautOrSharpS(unsigned char c) {
@@ -52,16 +44,17 @@ bool isUmlautOrSharpS(unsigned char c) {
 // keeps letters and what spells out as letters. Lower-case "a"-"z" are listed for the
 // key phrase but never reach the test, since upper-casing comes first.
 bool isAllowed(unsigned char c, NormaliseVariant variant) {
-    if (isDigit(c) || isUpperAscii(c) || isUmlautOrSharpS(c))
+    const char ch = static_cast<char>(c);
+    if (rtl::isDigit(ch) || rtl::isUpperAscii(ch) || isUmlautOrSharpS(c))
         return true;
     if (variant == NormaliseVariant::Input)
-        return c == '\r' || c == ' ' || c == '.';
-    return isLowerAscii(c);
+        return ch == '\r' || ch == ' ' || ch == '.';
+    return rtl::isLowerAscii(ch);
 }
 
 // The word that replaces an allowed character, or the empty view if it stays as it is.
 std::string_view replacementWord(unsigned char c, NormaliseVariant variant) {
-    if (isDigit(c))
+    if (rtl::isDigit(static_cast<char>(c)))
         return DigitWords[c - '0'];
     switch (c) {
     case UpperAUmlaut:

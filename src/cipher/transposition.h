@@ -4,7 +4,12 @@
 // A table of n characters under a key of w digits is held row by row: cell i
 // lies in row i / w, column i % w, and only the first n cells exist (the last
 // row may be incomplete). Columns are taken in the order of the key's ranks
-// (rankKey: the smallest digit first, 0 after 9, equal digits left to right).
+// (rankKey: the smallest digit first, 0 after 9, equal digits left to right);
+// a character that is no digit ranks nowhere, and its column comes after the
+// ranked ones, left to right, so that every column is still read once.
+//
+// A key of width 0 makes no table: every function here then gives the empty
+// text (and the empty table). The windows refuse such keys before calling.
 #pragma once
 
 #include "result.h"
@@ -23,7 +28,7 @@ namespace cipher {
 [[nodiscard]] std::string readColumns(std::string_view table, std::string_view key);
 
 // The inverse: the text cut into the columns' lengths and written down the
-// columns in rank order; the table row by row.
+// columns in rank order; the table row by row, as long as the text.
 [[nodiscard]] std::string writeColumns(std::string_view text, std::string_view key);
 
 // ---- First transposition: columnar
@@ -41,10 +46,10 @@ namespace cipher {
 // triangle cells follows; the next triangle starts in the row after it at the
 // column ranked 2, then 3, and so on, after the last rank again at rank 1.
 struct DisruptedTable {
-    int width = 0;  // the key's digits
-    int rows = 0;   // as many as the text needs
-    int length = 0; // the cells that exist: the first `length`, row by row
-    std::vector<bool> triangle; // row by row, rows * width flags
+    int width = 0;              // the key's digits
+    int rows = 0;               // as many as the text needs
+    int length = 0;             // the cells that exist: the first `length`, row by row
+    std::vector<bool> triangle; // row by row, rows * width flags; set on existing cells only
 
     [[nodiscard]] bool exists(int row, int column) const;
     [[nodiscard]] bool inTriangle(int row, int column) const;
@@ -52,11 +57,14 @@ struct DisruptedTable {
 [[nodiscard]] DisruptedTable disruptedTable(std::size_t length, std::string_view key);
 
 // The table's cells row by row after the text is written in: first the cells
-// outside the triangles row by row, then the triangle cells row by row.
+// outside the triangles row by row, then the triangle cells row by row. The text
+// is meant to be table.length characters long; cells past a shorter text stay
+// blank (" "), characters past the last cell are dropped.
 [[nodiscard]] std::string fillDisruptedTable(std::string_view text, const DisruptedTable& table);
 
 // The inverse: the text of the table's cells read outside the triangles row by
-// row, then inside them row by row.
+// row, then inside them row by row; table.length characters, a cell missing from
+// a shorter `cells` read as " ".
 [[nodiscard]] std::string readDisruptedTable(std::string_view cells, const DisruptedTable& table);
 
 // Fill, then read the columns in rank order; and back.
@@ -67,7 +75,8 @@ struct DisruptedTable {
 
 // The digits that complete a code text of `length` digits to a multiple of five:
 // as many codes of "." (`fullStopCode`, two digits) as fit, and when one digit is
-// still missing, `firstBlank` (the first blank position's digit) alone.
+// still missing, `firstBlank` (the first blank position's digit) alone. (A code
+// of another length fits as often as it does; `firstBlank` fills what is left.)
 [[nodiscard]] std::string fillDigits(std::size_t length, std::string_view fullStopCode,
                                      char firstBlank);
 
@@ -86,6 +95,7 @@ struct Message {
 
 // The digits in groups of five (the last group may be shorter) with the indicator
 // group inserted as the d-th group from the end; first when there are fewer groups.
+// A distance below 1 counts as 1: the indicator goes last.
 [[nodiscard]] Message insertIndicator(std::string_view digits, std::string_view indicator,
                                       int distance);
 
@@ -101,7 +111,8 @@ struct ReceivedMessage {
 // the end as the indicator (the first group when there are fewer). Refuses, with
 // a German message naming the problem: an empty message, a character other than
 // digits and white space (which one and where), a group that is not five digits,
-// fewer than two groups.
+// fewer than two groups. A message of white space alone counts as empty; a
+// distance below 1 counts as 1.
 [[nodiscard]] Result<ReceivedMessage> extractIndicator(std::string_view message, int distance);
 
 } // namespace cipher

@@ -1,6 +1,8 @@
 // The warning box every window shows when a stage refuses its input.
 #pragma once
 
+#include "cipher/result.h"
+#include "platform/ansi.h"
 #include "platform/application.h"
 
 #include <QString>
@@ -13,6 +15,11 @@ inline const QString WarningCaption = QStringLiteral("Achtung");
 // A modal message box with the text, the caption "Achtung" and an OK button.
 inline void warn(const QString& text) {
     ui::MessageBox(text, WarningCaption);
+}
+
+// The engine's refusal (its text is code page 1252) in the warning box.
+inline void warn(const cipher::Error& error) {
+    warn(ui::fromAnsi(error.message));
 }
 
 } // namespace common

@@ -3,6 +3,8 @@
 // their operands back from them.
 #pragma once
 
+#include "cipher/checkerboard.h"
+#include "common/key_material.h"
 #include "platform/cellboard.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -11,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form, public common::KeyMaterialProvider {
     Q_OBJECT
 
 public:
@@ -25,7 +27,6 @@ public:
     std::string CleanPhrase;      // the cleaned key phrase: "A"-"Z"
     std::string KeywordLetters;   // distinct keyword letters in the checkerboard's top row
     std::string BoardSequence;    // the checkerboard's letters and signs in placing order
-    bool FoundFlag = false;       // scratch flag of the checkerboard and encoding searches
 
     // ---- layout
     ui::Panel* Panel1;
@@ -131,6 +132,8 @@ public:
     ui::CellRange BoardTopRow{nullptr, 0, 0};    // CheckerboardCells 0-9
     ui::CellRange BoardRowLabels{nullptr, 0, 0}; // CheckerboardCells 10-11
     ui::CellRange BoardLowerRows{nullptr, 0, 0}; // CheckerboardCells 12-31
+    static constexpr int RowLabelsFirstSlot = 10;
+    static constexpr int LowerRowsFirstSlot = 12;
     ui::CellBoard* DateDigitCells;
     ui::CellBoard* RandomDigitCells;
     ui::CellBoard* DifferenceDigitCells;
@@ -160,6 +163,24 @@ public:
     void UpDown5Click(ui::SpinButton::Direction);
     void UpDown6Click(ui::SpinButton::Direction);
     void Edit9Change();
+
+    // ---- what the other windows read (common::KeyMaterialProvider)
+    [[nodiscard]] std::string firstLength() const override;
+    [[nodiscard]] std::string firstKey() const override;
+    [[nodiscard]] std::string secondLength() const override;
+    [[nodiscard]] std::string secondKey() const override;
+    [[nodiscard]] std::string derivedRandomNumber() const override;
+    [[nodiscard]] std::string derivedDate() const override;
+    [[nodiscard]] std::string cleanText() const override;
+    [[nodiscard]] std::string codeText() const override;
+    [[nodiscard]] cipher::Checkerboard checkerboardAsShown() const override;
+    [[nodiscard]] std::string keyword() const override;
+    [[nodiscard]] int firstBlank() const override;
+    [[nodiscard]] int secondBlank() const override;
+    [[nodiscard]] cipher::RestOrder restOrder() const override;
+    [[nodiscard]] std::string keyPhrase() const override;
+    [[nodiscard]] std::string date() const override;
+    [[nodiscard]] std::string agentNumber() const override;
 
 private:
     void buildTitleStrip();
@@ -196,13 +217,9 @@ private:
     void readBlockByColumns();
     void cutTranspositionKeys();
     // "Keyword anwenden"
-    [[nodiscard]] bool isBlankColumn(int column) const;
-    void placeKeywordLetters();
-    void placeRestLetter(char letter);
-    void placeRestAlphabetReversed();
-    void placeRestAlphabetDirect();
+    void showCheckerboard(const cipher::Checkerboard& board);
     // "ENCODING"
-    void encodeCell(int k, const std::string& character);
+    void encodeCell(int k, const cipher::Checkerboard& board);
     void collectCodeText();
 };
 

@@ -1,32 +1,30 @@
 // "Datum, Kennsatz Zufallszahl gültig?": the key schedule from phrase, date,
-// random number and agent number. Every step reads its operands back from the
-// cells an earlier step wrote, so the cells show the whole derivation. A text
-// that is no integer ends the run where it is met (rtl::ConvertError).
+// random number and agent number, shown cell by cell. Each step takes its
+// operands from the cells an earlier step wrote and writes every result into its
+// cells as soon as the engine has computed it, so that a text that is no integer
+// (rtl::ConvertError) ends the run where it is met, with everything before it shown.
 #include "main_window/Unit1.h"
 
-#include "cipher/digits.h"
+#include "cipher/key_schedule.h"
 #include "cipher/normalise.h"
+#include "cipher/ranking.h"
+#include "cipher/transposition.h"
+#include "runtime/chars.h"
 #include "runtime/runtime.h"
 
-#include <array>
 #include <string_view>
 
 using namespace ui;
-using cipher::AddMod10;
-using cipher::SubMod10;
+using cipher::Digits;
 
 namespace {
 
-constexpr int Digits = 10;      // columns of a half, of J and of the block
+constexpr int Width = 10;       // columns of a half, of J and of the block
 constexpr int WorkColumns = 21; // KeyWorkCells: two halves around the separator column 10
 constexpr int SecondHalf = 11;  // first column of the second half
 constexpr int DateCells = 6;
 constexpr int RandomCells = 5;
-constexpr int BlockDigits = 50;   // K[0..49] in rows 1 to 5 of KeyBlockCells
-constexpr int PhraseLetters = 20; // letters of the phrase that take part
-
-constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view DigitsZeroLast = "1234567890"; // 0 ranks after 9
+constexpr int BlockRows = 5; // K[0..49] in rows 1 to 5 of KeyBlockCells
 
 enum WorkRow { Phrase = 0, Order = 1, Extension = 2, Sum = 3, Substituted = 4, Rank = 5 };
 
@@ -34,21 +32,29 @@ int workSlot(int row, int column) {
     return WorkColumns * row + column;
 }
 int blockSlot(int row, int column) {
-    return Digits * row + column;
+    return Width * row + column;
 }
 
 // K[i] lies in block row 1 + i div 10, column i mod 10.
-int blockDigitSlot(int i) {
-    return blockSlot(1 + i / Digits, i % Digits);
+int blockDigitSlot(std::size_t i) {
+    const int k = static_cast<int>(i);
+    return blockSlot(1 + k / Width, k % Width);
 }
 
-// The n-th order number as a cell shows it: 1 to 9, the tenth as "0".
-std::string orderNumber(int n) {
-    return rtl::IntToStr(n % 10);
+int index(std::size_t i) {
+    return static_cast<int>(i);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+// The texts of `count` cells from `first` on.
+Digits texts(const CellBoard* board, int first, int count) {
+    Digits row;
+    for (int slot = first; slot < first + count; ++slot)
+        row.push_back(board->text(slot));
+    return row;
+}
+
+Digits workRow(const CellBoard* board, int row, int firstColumn) {
+    return texts(board, workSlot(row, firstColumn), Width);
 }
 
 } // namespace
@@ -65,12 +71,12 @@ void TForm1::BitBtn6Click() {
     subtractDate();
     extendByChainAddition();
     placePhraseLetters();
-    numberInOrder(Phrase, Order, 0, Alphabet);          // E1
-    numberInOrder(Phrase, Order, SecondHalf, Alphabet); // E2
+    numberInOrder(Phrase, Order, 0, cipher::LetterOrder);          // E1
+    numberInOrder(Phrase, Order, SecondHalf, cipher::LetterOrder); // E2
     placeIndexRow();
     addOrderAndExtension();
     substituteThroughSecondHalf();
-    numberInOrder(Substituted, Rank, 0, DigitsZeroLast); // J
+    numberInOrder(Substituted, Rank, 0, cipher::DigitOrder); // J
     copyRankToBlock();
     fillBlock();
     takeAgentNumber();
@@ -99,129 +105,115 @@ void TForm1::placeRandomDigits() {
     const std::string number = ComboBox2->str();
     for (int i = 0; i < RandomCells; ++i) {
         const std::string character = rtl::Copy(number, i + 1, 1);
-        const bool digit = character.size() == 1 && isDigit(character[0]);
+        const bool digit = character.size() == 1 && rtl::isDigit(character[0]);
         RandomDigitCells->setText(i, digit ? character : "?");
     }
 }
 
 // C[i] = random digit minus date digit, shown in three places in turn.
 void TForm1::subtractDate() {
-    for (int i = 0; i < RandomCells; ++i) {
-        const std::string c = SubMod10(RandomDigitCells->text(i), DateDigitCells->text(i));
-        DifferenceDigitCells->setText(i, c);
-        Edit6->setStr(Edit6->str() + c);
-        KeyWorkCells->setText(workSlot(Extension, i), c);
-    }
+    cipher::digitwiseDifference(texts(RandomDigitCells, 0, RandomCells),
+                                texts(DateDigitCells, 0, RandomCells),
+                                [this](std::size_t i, const std::string& c) {
+                                    DifferenceDigitCells->setText(index(i), c);
+                                    Edit6->setStr(Edit6->str() + c);
+                                    KeyWorkCells->setText(workSlot(Extension, index(i)), c);
+                                });
 }
 
-// Each further digit is the sum of the two digits that stand five and four before it.
+// The five difference digits extended to ten, each further digit the sum of the
+// two that stand five and four before it.
 void TForm1::extendByChainAddition() {
-    for (int k = 1; k <= 5; ++k) {
-        const std::string extension = Edit6->str();
-        const std::string d = AddMod10(rtl::Copy(extension, k, 1), rtl::Copy(extension, k + 1, 1));
-        Edit6->setStr(extension + d);
-        KeyWorkCells->setText(workSlot(Extension, k + 4), d);
-    }
+    cipher::chainAddition(cipher::digitsOf(Edit6->str()), Width - RandomCells,
+                          [this](std::size_t k, const std::string& d) {
+                              Edit6->setStr(Edit6->str() + d);
+                              KeyWorkCells->setText(workSlot(Extension, RandomCells + index(k)), d);
+                          });
 }
 
 // Letters 1 to 10 over the first half, 11 to 20 over the second; the empty text
 // beyond the end of the phrase.
 void TForm1::placePhraseLetters() {
-    for (int p = 1; p <= PhraseLetters; ++p) {
-        const int column = p <= Digits ? p - 1 : p;
-        KeyWorkCells->setText(workSlot(Phrase, column), rtl::Copy(CleanPhrase, p, 1));
+    const Digits first = cipher::phraseHalf(CleanPhrase, 1);
+    const Digits second = cipher::phraseHalf(CleanPhrase, Width + 1);
+    for (int i = 0; i < Width; ++i) {
+        KeyWorkCells->setText(workSlot(Phrase, i), first[static_cast<std::size_t>(i)]);
+        KeyWorkCells->setText(workSlot(Phrase, SecondHalf + i),
+                              second[static_cast<std::size_t>(i)]);
     }
 }
 
-// Order numbers of ten cells of a work-grid row, written into the row below them:
-// the cells whose text is the first character of the ranking first, then those of
-// the second, and so on, equal texts from left to right, the tenth number as "0".
-// A cell that ranks nowhere gets the empty text below it, so that no number of an
-// earlier run stays.
+// Order numbers of ten cells of a work-grid row, written into the row below them in
+// red; a cell that ranks nowhere gets the empty text below it, so that no number of
+// an earlier run stays.
 void TForm1::numberInOrder(int sourceRow, int targetRow, int firstColumn,
                            std::string_view ranking) {
-    std::array<bool, Digits> numbered{};
-    int n = 1;
-    for (const char rank : ranking) {
-        for (int i = 0; i < Digits; ++i) {
-            if (KeyWorkCells->text(workSlot(sourceRow, firstColumn + i)) != std::string(1, rank))
-                continue;
-            KeyWorkCells->setText(workSlot(targetRow, firstColumn + i), orderNumber(n));
-            KeyWorkCells->setFontColor(workSlot(targetRow, firstColumn + i), clRed);
-            numbered[static_cast<std::size_t>(i)] = true;
-            ++n;
-        }
+    const Digits numbers =
+        cipher::orderNumbers(workRow(KeyWorkCells, sourceRow, firstColumn), ranking);
+    for (int i = 0; i < Width; ++i) {
+        const std::string& number = numbers[static_cast<std::size_t>(i)];
+        const int slot = workSlot(targetRow, firstColumn + i);
+        KeyWorkCells->setText(slot, number);
+        if (!number.empty())
+            KeyWorkCells->setFontColor(slot, clRed);
     }
-    for (int i = 0; i < Digits; ++i)
-        if (!numbered[static_cast<std::size_t>(i)])
-            KeyWorkCells->setText(workSlot(targetRow, firstColumn + i), "");
 }
 
 // F2: the digits "1" to "9" and "0" under the second half.
 void TForm1::placeIndexRow() {
-    for (int i = 0; i < Digits; ++i)
-        KeyWorkCells->setText(workSlot(Extension, SecondHalf + i), orderNumber(i + 1));
+    const Digits index = cipher::indexDigits();
+    for (int i = 0; i < Width; ++i)
+        KeyWorkCells->setText(workSlot(Extension, SecondHalf + i),
+                              index[static_cast<std::size_t>(i)]);
 }
 
 // G = E1 + F1, digit by digit.
 void TForm1::addOrderAndExtension() {
-    for (int i = 0; i < Digits; ++i) {
-        const std::string g = AddMod10(KeyWorkCells->text(workSlot(Order, i)),
-                                       KeyWorkCells->text(workSlot(Extension, i)));
-        KeyWorkCells->setText(workSlot(Sum, i), g);
-        KeyWorkCells->setFontColor(workSlot(Sum, i), clGreen);
-    }
+    cipher::digitwiseSum(workRow(KeyWorkCells, Order, 0), workRow(KeyWorkCells, Extension, 0),
+                         [this](std::size_t i, const std::string& g) {
+                             KeyWorkCells->setText(workSlot(Sum, index(i)), g);
+                             KeyWorkCells->setFontColor(workSlot(Sum, index(i)), clGreen);
+                         });
 }
 
 // H[i] = the E2 cell in the column whose index digit equals G[i].
 void TForm1::substituteThroughSecondHalf() {
-    for (int i = 0; i < Digits; ++i) {
-        const std::string& g = KeyWorkCells->text(workSlot(Sum, i));
-        std::string h;
-        for (int j = 0; j < Digits; ++j) {
-            if (KeyWorkCells->text(workSlot(Extension, SecondHalf + j)) == g) {
-                h = KeyWorkCells->text(workSlot(Order, SecondHalf + j));
-                break;
-            }
-        }
-        KeyWorkCells->setText(workSlot(Substituted, i), h);
+    const Digits h = cipher::substitute(workRow(KeyWorkCells, Sum, 0),
+                                        workRow(KeyWorkCells, Extension, SecondHalf),
+                                        workRow(KeyWorkCells, Order, SecondHalf));
+    for (int i = 0; i < Width; ++i) {
+        KeyWorkCells->setText(workSlot(Substituted, i), h[static_cast<std::size_t>(i)]);
         KeyWorkCells->setFontColor(workSlot(Substituted, i), clWhite);
     }
 }
 
 void TForm1::copyRankToBlock() {
-    for (int c = 0; c < Digits; ++c) {
+    for (int c = 0; c < Width; ++c) {
         KeyBlockCells->setText(blockSlot(0, c), KeyWorkCells->text(workSlot(Rank, c)));
         KeyBlockCells->setFontColor(blockSlot(0, c), clGreen);
     }
 }
 
-// S = H[0..9] followed by K[0..49]; S[m] = S[m - 10] + S[m - 9].
+// K: H extended by chain addition to fifty more digits; rows 2 to 5 in red.
 void TForm1::fillBlock() {
-    const auto sequence = [this](int m) -> const std::string& {
-        return m < Digits ? KeyWorkCells->text(workSlot(Substituted, m))
-                          : KeyBlockCells->text(blockDigitSlot(m - Digits));
-    };
-    for (int m = Digits; m < Digits + BlockDigits; ++m) {
-        const int slot = blockDigitSlot(m - Digits);
-        KeyBlockCells->setText(slot, AddMod10(sequence(m - 10), sequence(m - 9)));
-        if (m - Digits >= Digits)
-            KeyBlockCells->setFontColor(slot, clRed);
-    }
+    cipher::chainAddition(workRow(KeyWorkCells, Substituted, 0), cipher::BlockDigits,
+                          [this](std::size_t k, const std::string& digit) {
+                              KeyBlockCells->setText(blockDigitSlot(k), digit);
+                              if (k >= static_cast<std::size_t>(Width))
+                                  KeyBlockCells->setFontColor(blockDigitSlot(k), clRed);
+                          });
 }
 
-// Up to two characters as typed; of a longer text its characters 2 and 3.
 void TForm1::takeAgentNumber() {
-    const std::string agent = Edit5->str();
-    Label3->setStr(agent.size() <= 2 ? agent : rtl::Copy(agent, 2, 2));
+    Label3->setStr(cipher::agentNumber(Edit5->str()));
 }
 
 // L1 and L2: the agent number plus the last two block digits, not reduced.
 void TForm1::computeTranspositionLengths() {
-    const std::int64_t first = std::int64_t{rtl::StrToInt(Label3->str())} +
-                               rtl::StrToInt(KeyBlockCells->text(blockDigitSlot(48)));
-    const std::int64_t second = std::int64_t{rtl::StrToInt(Label3->str())} +
-                                rtl::StrToInt(KeyBlockCells->text(blockDigitSlot(49)));
+    const std::int64_t first = cipher::transpositionLength(
+        Label3->str(), KeyBlockCells->text(blockDigitSlot(cipher::BlockDigits - 2)));
+    const std::int64_t second = cipher::transpositionLength(
+        Label3->str(), KeyBlockCells->text(blockDigitSlot(cipher::BlockDigits - 1)));
     Label4->setStr(rtl::IntToStr(first));
     Label5->setStr(rtl::IntToStr(second));
 }
@@ -229,25 +221,17 @@ void TForm1::computeTranspositionLengths() {
 // The block's columns in the order J gives them (0 counts as 10), top to bottom.
 void TForm1::readBlockByColumns() {
     Memo2->clear();
-    for (const char v : DigitsZeroLast) {
-        const int wanted = v - '0';
-        for (int c = 0; c < Digits; ++c) {
-            if (rtl::StrToInt(KeyBlockCells->text(blockSlot(0, c))) != wanted)
-                continue;
-            std::string column;
-            for (int row = 1; row <= 5; ++row)
-                column += KeyBlockCells->text(blockSlot(row, c));
-            Memo2->setStr(Memo2->str() + column);
-            break;
-        }
-    }
+    const std::string order = cipher::joined(texts(KeyBlockCells, blockSlot(0, 0), Width));
+    const std::string block =
+        cipher::joined(texts(KeyBlockCells, blockSlot(1, 0), BlockRows * Width));
+    Memo2->setStr(cipher::readColumns(block, order));
 }
 
 // The first L1 digits of the read-out, then the L2 that follow.
 void TForm1::cutTranspositionKeys() {
     const std::int32_t first = rtl::StrToInt(Label4->str());
     const std::int32_t second = rtl::StrToInt(Label5->str());
-    const std::string readOut = Memo2->str();
-    Label6->setStr(rtl::Copy(readOut, 1, first));
-    Label8->setStr(rtl::Copy(readOut, std::int64_t{first} + 1, second));
+    const cipher::TranspositionKeys keys = cipher::cutKeys(Memo2->str(), first, second);
+    Label6->setStr(keys.first);
+    Label8->setStr(keys.second);
 }

@@ -3,7 +3,7 @@
 // löschen" and the reset.
 #include "Unit1.h"
 
-#include "app/Unit3.h"
+#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
 #include "runtime/runtime.h"
 

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -23,10 +24,10 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Creates a window; the first one created becomes the main window.
-    template <class T>
-    void CreateForm(T*& reference) {
-        reference = new T;
+    // Creates a window from the arguments; the first one created becomes the main window.
+    template <class T, class... Args>
+    void CreateForm(T*& reference, Args&&... args) {
+        reference = new T(std::forward<Args>(args)...);
         adopt(reference);
     }
 

@@ -1,5 +1,7 @@
 #include "runtime.h"
 
+#include "chars.h"
+
 #include <chrono>
 #include <limits>
 #include <random>
@@ -11,10 +13,6 @@ namespace {
 std::mt19937_64& generator() {
     static std::mt19937_64 engine{0x5eed};
     return engine;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // The text as a message names it: a NUL character, which would end the message

@@ -3,6 +3,7 @@
 #include "Unit2.h"
 
 #include "platform/application.h"
+#include "platform/board_factory.h"
 #include "runtime/runtime.h"
 
 TForm2* Form2 = nullptr;
@@ -11,6 +12,8 @@ using namespace ui;
 
 namespace {
 
+constexpr int GridSide = 50; // rows and columns of the grid
+
 const FontLook courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
 const FontLook courier16Bold = pixelFont("Courier New", 16, clWindowText, Bold);
 
@@ -18,11 +21,23 @@ FontLook boldCaption(QRgb color) {
     return pixelFont("MS Sans Serif", 11, color, Bold);
 }
 
+// A caption in the look of the grid cells it explains.
+Label* legend(QWidget* parent, const char* name, QPoint position, const QString& caption,
+              QRgb background, QRgb color) {
+    auto* label = new Label(parent, name, position, QLatin1Char(' ') + caption + QLatin1Char(' '),
+                            boldCaption(color));
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, background);
+    label->setPalette(colours);
+    return label;
+}
+
 } // namespace
 
-TForm2::TForm2()
-    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"),
-           {89, 147, 1400, 896}) {
+TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
+    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 147, 1400, 896})
+    , mainWindow_(mainWindow) {
     Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 849});
     GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 825}, "Transpositios-Chiffrierung");
     buildControlBox();
@@ -38,21 +53,28 @@ void TForm2::buildControlBox() {
     BitBtn2 = new BitButton(box, "BitBtn2", {8, 24, 209, 25}, ButtonKind::All,
                             "Transpositions-Keys abholen");
     Edit1 = new Edit(box, "Edit1", {8, 56, 209, 24}, {}, courier13Bold);
+    Edit1->setAccessibleName(QStringLiteral("erster Transpositionsschlüssel"));
     Edit2 = new Edit(box, "Edit2", {8, 88, 209, 24}, {}, courier13Bold);
+    Edit2->setAccessibleName(QStringLiteral("zweiter Transpositionsschlüssel"));
     BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK, "Codesatz abholen");
     StaticText3 = new Label(box, "StaticText3", QPoint{8, 152}, "Basis-Codesatz");
     Memo1 = new Memo(box, "Memo1", {8, 168, 209, 153}, courier13Bold);
+    Memo1->setAccessibleName("Basis-Codesatz");
     GroupBox4 = new GroupBox(box, "GroupBox4", {8, 328, 457, 153},
                              "Transpositions-Chiffre - Spaltentransposition");
     Memo2 = new Memo(GroupBox4, "Memo2", {8, 16, 425, 129},
                      pixelFont("Courier New", 16, clYellow, Bold), clBlack);
+    Memo2->setAccessibleName("Text der Spaltentransposition");
     Edit4 = new Edit(box, "Edit4", {8, 496, 121, 26}, {}, courier16Bold);
+    Edit4->setAccessibleName(QStringLiteral("Spaltenzahl des Dreiecks-Spaltentauschs"));
     GroupBox3 = new GroupBox(box, "GroupBox3", {8, 536, 449, 249}, "Encription-Code");
     Memo3 = new Memo(GroupBox3, "Memo3", {8, 16, 433, 89},
                      pixelFont("Courier New", 16, clYellow, Bold), clMaroon);
+    Memo3->setAccessibleName(QStringLiteral("verschlüsselter Codesatz (Encription-Code)"));
     BitBtn1 = new BitButton(box, "BitBtn1", {8, 792, 209, 25}, ButtonKind::Close);
 
     Edit3 = new Edit(box, "Edit3", {232, 24, 225, 24}, {}, courier13Bold);
+    Edit3->setAccessibleName("Sortierfolge der Keys");
     StaticText4 =
         new Label(box, "StaticText4", QPoint{232, 56}, "Sortierfolge der Keys", boldCaption(clRed));
     StaticText1 = new Label(box, "StaticText1", QPoint{232, 72},
@@ -79,15 +101,23 @@ void TForm2::buildControlBox() {
     StaticText8 =
         new Label(box, "StaticText8", QPoint{232, 304}, "Zeichenzahl Codesatz vor Tausch 2:");
     Label6 = new Label(box, "Label6", QPoint{440, 304}, "???", boldCaption(clGreen));
+    Label7 = new Label(box, "Label7", QPoint{136, 502}, {}, boldCaption(clRed));
+    Label8 = new Label(GroupBox3, "Label8", QPoint{8, 114}, {}, boldCaption(clMaroon));
+    StaticText9 = legend(GroupBox3, "StaticText9", QPoint{8, 140},
+                         QStringLiteral("Füllziffern nach dem Codesatz"), clYellow, clMaroon);
+    StaticText10 = legend(GroupBox3, "StaticText10", QPoint{8, 162},
+                          QStringLiteral("Dreiecksfelder der zweiten Tabelle"), clMaroon, clWhite);
+    BitBtn7 = new BitButton(box, "BitBtn7", {232, 792, 225, 25}, ButtonKind::All,
+                            "Gegenprobe: decodieren");
 
-    for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+    for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
         step->setEnabled(false);
 }
 
 void TForm2::setTabOrder() {
     // The designed order within the control box; static texts take no focus.
     QWidget* const order[] = {BitBtn1, BitBtn2, Edit1,   Edit2, BitBtn3, Memo1, BitBtn4,
-                              BitBtn5, Edit3,   BitBtn6, Memo3, Memo2,   Edit4};
+                              BitBtn5, Edit3,   BitBtn6, Memo3, Memo2,   Edit4, BitBtn7};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -98,39 +128,48 @@ void TForm2::connectHandlers() {
     bind(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     bind(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
     bind(BitBtn6, &QPushButton::clicked, this, &TForm2::BitBtn6Click);
+    bind(BitBtn7, &QPushButton::clicked, this, &TForm2::BitBtn7Click);
 }
 
 void TForm2::FormCreate() {
     // Every cell: 15 by 15, disabled, "Arial" 7 pt; the grid bold, the heads regular.
     const QFont arial7 = FontLook{"Arial", 7}.font();
     const QFont arial7Bold = FontLook{"Arial", 7, clBlack, Bold}.font();
-    auto cell = [](int left, int top, QRgb background, const QFont& font, QRgb fontColor,
-                   std::string text) {
-        Cell c;
-        c.bounds = {left, top, 15, 15};
-        c.enabled = false;
-        c.background = background;
-        c.font = font;
-        c.fontColor = fontColor;
-        c.text = std::move(text);
-        return c;
+    const auto numbered = [](int row, int column) { return rtl::IntToStr(row + column + 1); };
+    const auto line = [&](int rows, int columns, QPoint origin, QPoint step, QRgb background,
+                          const QFont& font, QRgb fontColor,
+                          std::function<std::string(int, int)> text) {
+        return CellBlock{.rows = rows,
+                         .columns = columns,
+                         .origin = origin,
+                         .step = step,
+                         .size = {15, 15},
+                         .background = background,
+                         .font = font,
+                         .fontColor = fontColor,
+                         .enabled = false,
+                         .text = std::move(text)};
     };
 
-    TranspositionGrid = new CellBoard(GroupBox1, "TranspositionGrid", 2500);
-    for (int r = 0; r < 50; ++r)
-        for (int c = 0; c < 50; ++c)
-            TranspositionGrid->add(
-                cell(35 + 16 * c, 60 + 15 * r, clSkyBlue, arial7Bold, clBlack, "?"));
-    TranspositionColumnHeads = new CellBoard(GroupBox1, "TranspositionColumnHeads", 50);
-    for (int i = 0; i < 50; ++i)
-        TranspositionColumnHeads->add(
-            cell(35 + 16 * i, 20, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
-    TranspositionRowHeads = new CellBoard(GroupBox1, "TranspositionRowHeads", 50);
-    for (int i = 0; i < 50; ++i)
-        TranspositionRowHeads->add(
-            cell(16, 60 + 15 * i, clNavy, arial7, clWhite, rtl::IntToStr(i + 1)));
-    TranspositionKeyRow = new CellBoard(GroupBox1, "TranspositionKeyRow", 50);
-    for (int i = 0; i < 50; ++i)
-        TranspositionKeyRow->add(
-            cell(35 + 16 * i, 40, clYellow, arial7, clRed, rtl::IntToStr(i + 1)));
+    TranspositionGrid =
+        buildBoard({"TranspositionGrid",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(GridSide, GridSide, {35, 60}, {16, 15}, clSkyBlue, arial7Bold, clBlack,
+                          [](int, int) { return std::string("?"); })}});
+    TranspositionColumnHeads =
+        buildBoard({"TranspositionColumnHeads",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(1, GridSide, {35, 20}, {16, 0}, clNavy, arial7, clWhite, numbered)}});
+    TranspositionRowHeads =
+        buildBoard({"TranspositionRowHeads",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(GridSide, 1, {16, 60}, {0, 15}, clNavy, arial7, clWhite, numbered)}});
+    TranspositionKeyRow =
+        buildBoard({"TranspositionKeyRow",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {line(1, GridSide, {35, 40}, {16, 0}, clYellow, arial7, clRed, numbered)}});
 }

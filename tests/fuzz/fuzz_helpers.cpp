@@ -1,11 +1,16 @@
 // libFuzzer target for the pure helpers: both variants of NormaliseText, FiveGroups,
-// AddMod10 and SubMod10. Every input is taken whole as an 8-bit text for the text
+// AddMod10 and SubMod10, the two transpositions with their inverses, the fill and
+// the indicator group. Every input is taken whole as an 8-bit text for the text
 // helpers; for the digit helpers it is split at its first line feed into the two
-// arguments (without a line feed the second argument is empty). A broken invariant
-// aborts with its name, and libFuzzer keeps the input that broke it.
+// arguments (without a line feed the second argument is empty). The transpositions
+// move the whole input under a key of the input's first digits (1 to 50 of them);
+// the indicator group goes into and out of a message of all the input's digits, and
+// the input itself is read as a received message. A broken invariant aborts with
+// its name, and libFuzzer keeps the input that broke it.
 #include "cipher/digits.h"
 #include "cipher/groups.h"
 #include "cipher/normalise.h"
+#include "cipher/transposition.h"
 #include "runtime/runtime.h"
 
 #include <cstddef>
@@ -16,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using cipher::NormaliseVariant;
 
@@ -243,6 +249,152 @@ void checkDigits(const std::string& text) {
     checkDigitHelper(Subtraction, a, b);
 }
 
+// ---- Transpositions ----
+
+std::string digitsOf(std::string_view text) {
+    std::string digits;
+    for (const char c : text)
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    return digits;
+}
+
+// The input's first digits, at most 50; "0" when it has none, so that every input
+// is moved under a key of width 1 to 50.
+std::string keyOf(std::string_view text) {
+    constexpr std::size_t Widest = 50;
+    const std::string digits = digitsOf(text).substr(0, Widest);
+    return digits.empty() ? std::string("0") : digits;
+}
+
+using Transposition = std::string (*)(std::string_view, std::string_view);
+
+// Whether the transposition moves each of `length` positions to a position of its
+// own. It moves characters by position alone, so runs on texts that spell each
+// position's number, one byte of it per run, tell where each character went.
+bool movesEachPositionOnce(Transposition transpose, std::size_t length, std::string_view key) {
+    std::vector<std::size_t> source(length, 0);
+    for (std::size_t shift = 0; length > (std::size_t{1} << shift); shift += 8) {
+        std::string marks(length, '\0');
+        for (std::size_t i = 0; i < length; ++i)
+            marks[i] = static_cast<char>((i >> shift) & 0xFF);
+        const std::string moved = transpose(marks, key);
+        if (moved.size() != length)
+            return false;
+        for (std::size_t i = 0; i < length; ++i)
+            source[i] |= std::size_t{static_cast<unsigned char>(moved[i])} << shift;
+    }
+    std::vector<bool> taken(length, false);
+    for (const std::size_t from : source) {
+        if (from >= length || taken[from])
+            return false;
+        taken[from] = true;
+    }
+    return true;
+}
+
+void checkTranspositionPair(const char* name, Transposition transpose, Transposition untranspose,
+                            const std::string& text, const std::string& key) {
+    const std::string moved = transpose(text, key);
+    const std::string call = std::string(name) + " under key \"" + key + "\"";
+    check(moved.size() == text.size(), "a transposition keeps the length", call, moved);
+    check(untranspose(moved, key) == text, "the inverse gives the text back", call, moved);
+    check(movesEachPositionOnce(transpose, text.size(), key), "the transposition is a permutation",
+          call, moved);
+    check(movesEachPositionOnce(untranspose, text.size(), key), "the inverse is a permutation",
+          call, moved);
+}
+
+// The table's shape: as many rows as the text needs, triangle flags on existing
+// cells only, and each row's triangle cells running on to the last column.
+void checkDisruptedTable(std::size_t length, const std::string& key) {
+    const cipher::DisruptedTable table = cipher::disruptedTable(length, key);
+    const int width = static_cast<int>(key.size());
+    const std::string call = std::to_string(length) + " cells under key \"" + key + "\"";
+    check(table.width == width && table.length == static_cast<int>(length) &&
+              table.rows == (table.length + width - 1) / width &&
+              table.triangle.size() == static_cast<std::size_t>(table.rows * width),
+          "the table is as wide as the key and as long as the text", call, "");
+    for (int row = 0; row < table.rows; ++row) {
+        for (int column = 0; column + 1 < width; ++column) {
+            check(!table.inTriangle(row, column) || !table.exists(row, column + 1) ||
+                      table.inTriangle(row, column + 1),
+                  "a row's triangle cells run on to its last cell", call, std::to_string(row));
+        }
+    }
+    for (std::size_t cell = 0; cell < table.triangle.size(); ++cell)
+        check(!table.triangle[cell] || cell < length, "no triangle flag on a missing cell", call,
+              std::to_string(cell));
+}
+
+void checkTranspositions(const std::string& text) {
+    const std::string key = keyOf(text);
+    checkTranspositionPair("columnar", cipher::columnarTranspose, cipher::columnarUntranspose, text,
+                           key);
+    checkTranspositionPair("disrupted", cipher::disruptedTranspose, cipher::disruptedUntranspose,
+                           text, key);
+    checkDisruptedTable(text.size(), key);
+}
+
+// ---- Fill and indicator group ----
+
+void checkFill(std::size_t length) {
+    const std::string fill = cipher::fillDigits(length, "78", '3');
+    const std::string call = std::to_string(length) + " digits";
+    check((length + fill.size()) % 5 == 0 && fill.size() < 5,
+          "the fill completes the digits to whole groups", call, fill);
+    check(fill.size() % 2 == 0 || fill.back() == '3', "an odd fill ends in the first blank digit",
+          call, fill);
+}
+
+// The input's digits, filled to whole groups, sent with an indicator group of its
+// first five digits at the distance of its sixth, come back as sent.
+void checkIndicatorRoundTrip(const std::string& text) {
+    std::string digits = digitsOf(text);
+    digits += cipher::fillDigits(digits.size(), "78", '3');
+    const std::string indicator = (digits + "00000").substr(0, 5);
+    const int distance = cipher::indicatorDistance(digits.size() > 5 ? digits[5] : '0');
+    check(distance >= 1 && distance <= 10, "a date digit gives a distance of 1 to 10", digits,
+          std::to_string(distance));
+
+    const cipher::Message sent = cipher::insertIndicator(digits, indicator, distance);
+    const auto received = cipher::extractIndicator(sent.text(), distance);
+    if (digits.empty()) {
+        check(!received.ok(), "a message of the indicator alone is refused", sent.text(), "");
+        return;
+    }
+    check(received.ok(), "a sent message is received", sent.text(),
+          received.ok() ? "" : received.error().message);
+    check(received->indicatorGroup == indicator && received->indicator == sent.indicator,
+          "the receiver finds the indicator group", sent.text(), received->indicatorGroup);
+    check(received->digits == digits, "the receiver gets the digits back", sent.text(),
+          received->digits);
+}
+
+// The input as a received message: refused with a message, or taken apart into
+// five-digit groups that insertIndicator puts together again.
+void checkReceived(const std::string& text) {
+    // The last character as the date digit, a distance of 1 to 10.
+    const char last = text.empty() ? '0' : text.back();
+    const int distance = cipher::indicatorDistance(last >= '1' && last <= '9' ? last : '0');
+    const auto received = cipher::extractIndicator(text, distance);
+    if (!received.ok()) {
+        check(received.error().kind == cipher::Error::Kind::Refusal &&
+                  !received.error().message.empty(),
+              "a refusal has a message", text, received.error().message);
+        return;
+    }
+    check(received->groups.size() >= 2, "a received message has two groups or more", text,
+          received->digits);
+    for (const std::string& group : received->groups)
+        check(group.size() == 5 && digitsOf(group) == group, "every group is five digits", text,
+              group);
+    const cipher::Message again =
+        cipher::insertIndicator(received->digits, received->indicatorGroup, distance);
+    check(again.groups == received->groups && again.indicator == received->indicator,
+          "the indicator goes back where it was taken from", text, again.text());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -251,5 +403,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkGroupLayout(text);
     checkGroupsOfFive(cipher::NormaliseText(text, NormaliseVariant::Input));
     checkDigits(text);
+    checkTranspositions(text);
+    checkFill(size);
+    checkIndicatorRoundTrip(text);
+    checkReceived(text);
     return 0;
 }

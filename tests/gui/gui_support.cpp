@@ -1,30 +1,10 @@
 #include "gui_support.h"
 
-#include "app/windows.h"
 #include "platform/ansi.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace testing {
-
-Windows::Windows() {
-    ui::setMessageBoxObserver([this](const QString& caption, const QString& text, bool error) {
-        messages_.push_back({caption, text, error});
-    });
-    windows_ = std::make_unique<WindowSet>();
-}
-
-Windows::~Windows() {
-    windows_.reset();
-    ui::setMessageBoxObserver({});
-}
-
-std::vector<ShownMessage> Windows::takeMessages() {
-    std::vector<ShownMessage> taken;
-    taken.swap(messages_);
-    return taken;
-}
 
 QStringList cellTexts(const ui::CellBoard* board) {
     return board->property("cellTexts").toStringList();
@@ -46,13 +26,6 @@ void typeInto(QWidget* control, const QString& text) {
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Delete);
     QTest::keyClicks(control, text);
-}
-
-void runMainStages() {
-    Form1->BitBtn2->click();
-    Form1->BitBtn6->click();
-    Form1->Button1->click();
-    Form1->Button2->click();
 }
 
 QString conversionMessage(const QString& text) {

@@ -1,49 +1,30 @@
-// Support for the GUI tests: the real window set, created as the program
-// creates it, with every message box recorded instead of shown.
+// Support for the GUI tests: the shared window harness and stage walk, and the
+// small helpers the tests read and type with.
 #pragma once
 
-#include "app/Unit3.h"
+#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
-#include "app/windows.h"
 #include "main_window/Unit1.h"
 #include "platform/application.h"
+#include "support/stage_walk.h"
+#include "support/window_harness.h"
+#include "support/window_test.h"
 #include "transposition_window/Unit2.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <initializer_list>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace testing {
 
-struct ShownMessage {
-    QString caption;
-    QString text;
-    bool error = false; // the standard error box
-};
-
+using ShownMessage = support::ShownMessage;
 // Creates Form1 to Form4 on construction and destroys them on destruction.
 // Use one per test function (in init()/cleanup()), since the windows are globals.
-class Windows {
-public:
-    Windows();
-    ~Windows();
-    Windows(const Windows&) = delete;
-    Windows& operator=(const Windows&) = delete;
-
-    // The boxes shown since the last take, oldest first; clears the record.
-    std::vector<ShownMessage> takeMessages();
-    [[nodiscard]] bool noMessages() const { return messages_.empty(); }
-    // The application object, for Run().
-    [[nodiscard]] ui::Application& application() { return windows_->application(); }
-
-private:
-    std::unique_ptr<WindowSet> windows_;
-    std::vector<ShownMessage> messages_;
-};
+using Windows = support::WindowHarness;
+using support::runMainStages;
 
 // A board's cell texts as the board offers them to tools.
 QStringList cellTexts(const ui::CellBoard* board);
@@ -56,9 +37,6 @@ void typeInto(QWidget* control, const QString& text);
 // The enabled flags of the controls, in their order.
 QList<bool> enabledFlags(std::initializer_list<const QWidget*> controls);
 
-// Runs the main window's stages on its current input: clean, derive, build, encode.
-void runMainStages();
-
 // The standard error box's text for a text that is no integer.
 QString conversionMessage(const QString& text);
 
@@ -66,3 +44,9 @@ QString conversionMessage(const QString& text);
 
 // Text in a test source is UTF-8; the program's strings are code page 1252.
 std::string ansi(const char* utf8);
+
+// A failed comparison of the program's 8-bit strings shows them.
+template <>
+inline char* QTest::toString(const std::string& text) {
+    return qstrdup(text.c_str());
+}

@@ -95,9 +95,8 @@ void answerNextBox(ShownBox& shown) {
 
 } // namespace
 
-class ApplicationTest : public QObject {
+class ApplicationTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
     static void showActive(QWidget* window) {
         window->show();
@@ -106,9 +105,6 @@ class ApplicationTest : public QObject {
     }
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
-
     // ---------------------------------------------------------------- Enter and Esc
 
     void enterAndEscPressTheKindsButtons_data() {

@@ -176,9 +176,8 @@ QRgb pixelAt(const QImage& image, QPoint point) {
 
 } // namespace
 
-class BoardsTest : public QObject {
+class BoardsTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
     static void addBoards(bool withLabels) {
         QTest::addColumn<QString>("window");
@@ -209,9 +208,6 @@ class BoardsTest : public QObject {
     }
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
-
     void everyCellHasItsDesignedLook_data() { addBoards(true); }
     void everyCellHasItsDesignedLook() {
         QFETCH(QString, window);

@@ -35,13 +35,10 @@ void resetForNextRun() {
 
 } // namespace
 
-class KeyDerivationTest : public QObject {
+class KeyDerivationTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
 
     // Worked by hand from the defaults: phrase "Am Abend bringt der alte Bote ...",
     // date caption "481957", random number "31121", agent number "17".

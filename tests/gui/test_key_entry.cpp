@@ -78,13 +78,12 @@ constexpr auto Down = ui::SpinButton::Direction::Down;
 
 } // namespace
 
-class KeyEntryTest : public QObject {
+class KeyEntryTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
     void init() {
-        windows = std::make_unique<Windows>();
+        WindowTest::init();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }

@@ -30,19 +30,17 @@ QString focusName() {
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
     void init() {
-        windows = std::make_unique<Windows>();
+        WindowTest::init();
         Form1->show();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->Memo1->setFocus();
     }
-    void cleanup() { windows.reset(); }
 
     void tabsThroughTheMainWindowInWorkflowOrder() {
         QStringList visited;

@@ -53,13 +53,10 @@ void encode() {
 
 } // namespace
 
-class MainStagesTest : public QObject {
+class MainStagesTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
-    void init() { windows = std::make_unique<Windows>(); }
-    void cleanup() { windows.reset(); }
 
     // ---- "Eingabetext bereinigen"
 

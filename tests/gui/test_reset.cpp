@@ -66,12 +66,12 @@ QStringList untouchedState() {
           f->KeyWorkCells, f->KeyBlockCells})
         state << board->objectName() + ": " + boardState(board);
     state << "status bar: " + f->StatusBar1->panelTexts().join('|');
-    state << QStringLiteral("strings: %1|%2|%3|%4|%5|%6|%7|%8")
+    state << QStringLiteral("strings: %1|%2|%3|%4|%5|%6|%7")
                  .arg(f->InputLength)
                  .arg(QString::fromLatin1(f->CleanText), QString::fromLatin1(f->KeywordText),
                       QString::fromLatin1(f->CodeText), QString::fromLatin1(f->CleanPhrase),
-                      QString::fromLatin1(f->KeywordLetters), QString::fromLatin1(f->BoardSequence))
-                 .arg(f->FoundFlag);
+                      QString::fromLatin1(f->KeywordLetters),
+                      QString::fromLatin1(f->BoardSequence));
     // The transposition window, whole.
     state << QStringLiteral("Form2 visible: %1").arg(Form2->isVisible());
     for (const QWidget* control : Form2->findChildren<QWidget*>()) {
@@ -96,17 +96,15 @@ QList<bool> stageButtons() {
 
 } // namespace
 
-class ResetTest : public QObject {
+class ResetTest : public support::WindowTest {
     Q_OBJECT
-    std::unique_ptr<Windows> windows;
 
 private slots:
     void init() {
-        windows = std::make_unique<Windows>();
+        WindowTest::init();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
-    void cleanup() { windows.reset(); }
 
     void theResetReturnsTheStageButtonsAndTheTextBoardToTheirStart() {
         TForm1* f = Form1;

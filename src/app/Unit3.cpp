@@ -1,6 +1,0 @@
-#include "Unit3.h"
-
-TForm3* Form3 = nullptr;
-
-TForm3::TForm3()
-    : Form(QStringLiteral("Form3"), QStringLiteral("Form3"), {192, 124, 1142, 656}) {}

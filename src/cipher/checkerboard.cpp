@@ -1,0 +1,154 @@
+#include "checkerboard.h"
+
+#include "ranking.h"
+
+#include "runtime/chars.h"
+
+#include <set>
+
+namespace cipher {
+
+namespace {
+
+constexpr std::string_view Signs = "./";
+
+bool isBlank(const Checkerboard& board, int column) {
+    return column == board.firstBlank || column == board.secondBlank;
+}
+
+// The first eight distinct keyword letters, left to right around the blank columns.
+void placeKeywordLetters(Checkerboard& board, std::string_view keyword) {
+    int column = 0;
+    for (const char letter : keyword) {
+        if (board.keywordLetters.find(letter) != std::string::npos)
+            continue;
+        board.keywordLetters.push_back(letter);
+        while (isBlank(board, column))
+            ++column;
+        board.topRow[static_cast<std::size_t>(column++)] = std::string(1, letter);
+        board.sequence.push_back(letter);
+        if (board.keywordLetters.size() == KeywordLettersNeeded)
+            break;
+    }
+}
+
+// The letters the keyword left over, in the order of the rest alphabet.
+std::string restLetters(const Checkerboard& board, RestOrder order) {
+    std::string rest;
+    for (const char letter : LetterOrder)
+        if (board.keywordLetters.find(letter) == std::string::npos)
+            rest.push_back(letter);
+    if (order == RestOrder::Reversed)
+        return {rest.rbegin(), rest.rend()};
+    return rest;
+}
+
+// Reversed: "/" "." in the first two lower cells, then the rest letters from "Z"
+// down; direct: the rest letters from "A" up, then "." "/". The sequence lists the
+// signs as ".", "/" in both orders, before or after the letters.
+void placeRestAlphabet(Checkerboard& board, RestOrder order) {
+    const std::string rest = restLetters(board, order);
+    const std::string lower =
+        order == RestOrder::Reversed ? "/." + rest : rest + std::string(Signs);
+    for (std::size_t i = 0; i < board.lowerRows.size() && i < lower.size(); ++i)
+        board.lowerRows[i] = std::string(1, lower[i]);
+    board.sequence +=
+        order == RestOrder::Reversed ? std::string(Signs) + rest : rest + std::string(Signs);
+}
+
+bool isBlankPosition(int position) {
+    return position >= 0 && position < BoardColumns;
+}
+
+} // namespace
+
+std::optional<Error> keywordFault(std::string_view keyword) {
+    if (keyword.empty())
+        return refusal("Das Keyword ist leer! Es muss mindestens acht verschiedene Buchstaben von "
+                       "A bis Z enthalten.");
+    std::set<char> distinct;
+    for (const char c : keyword) {
+        if (!rtl::isUpperAscii(c))
+            return refusal("Das Keyword darf nur die Gro\xDF"
+                           "buchstaben A bis Z enthalten!");
+        distinct.insert(c);
+    }
+    if (distinct.size() < KeywordLettersNeeded)
+        return refusal("Das Keyword enth\xE4lt nur " + std::to_string(distinct.size()) +
+                       " verschiedene Buchstaben, die VIC-Code-Tabelle braucht mindestens acht!");
+    return std::nullopt;
+}
+
+Result<Checkerboard> buildCheckerboard(std::string_view keyword, int firstBlank, int secondBlank,
+                                       RestOrder order) {
+    if (firstBlank == secondBlank)
+        return refusal("... die Felstellenpositionen d\xFCrfen nicht gleich sein!");
+    if (!isBlankPosition(firstBlank) || !isBlankPosition(secondBlank))
+        return refusal("Die Fehlstellen m\xFCssen zwischen 0 und 9 liegen!");
+    if (auto fault = keywordFault(keyword))
+        return *fault;
+    Checkerboard board;
+    board.firstBlank = firstBlank;
+    board.secondBlank = secondBlank;
+    placeKeywordLetters(board, keyword);
+    placeRestAlphabet(board, order);
+    return board;
+}
+
+std::optional<Code> encodeCharacter(std::string_view character, const Checkerboard& board) {
+    if (character.empty())
+        return std::nullopt; // the blank columns hold the empty text, which codes nothing
+    for (int c = BoardColumns - 1; c >= 0; --c)
+        if (board.topRow[static_cast<std::size_t>(c)] == character)
+            return Code{std::to_string(c), CodeKind::TopRow};
+    for (int m = 2 * BoardColumns - 1; m >= 0; --m) {
+        if (board.lowerRows[static_cast<std::size_t>(m)] != character)
+            continue;
+        const int row = m < BoardColumns ? board.firstBlank : board.secondBlank;
+        return Code{std::to_string(row) + std::to_string(m % BoardColumns), CodeKind::LowerRow};
+    }
+    return std::nullopt;
+}
+
+std::string encode(std::string_view text, const Checkerboard& board) {
+    std::string digits;
+    digits.reserve(2 * text.size());
+    for (const char c : text) {
+        const std::string character(1, c);
+        const auto code = encodeCharacter(character, board);
+        digits += code ? code->digits : character;
+    }
+    return digits;
+}
+
+Result<Decoded> decode(std::string_view digits, const Checkerboard& board) {
+    Decoded decoded;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (!rtl::isDigit(digits[i]))
+            return refusal("Die Ziffernfolge enth\xE4lt an Stelle " + std::to_string(i + 1) +
+                           " das Zeichen \"" + std::string(1, digits[i]) +
+                           "\", das keine Ziffer ist.");
+        const int digit = digits[i] - '0';
+        std::string cell;
+        if (isBlank(board, digit)) {
+            if (i + 1 == digits.size()) {
+                decoded.droppedRowDigit = true;
+                break;
+            }
+            if (!rtl::isDigit(digits[i + 1]))
+                continue; // refused as the next character
+            const int row = digit == board.firstBlank ? 0 : 1;
+            cell =
+                board.lowerRows[static_cast<std::size_t>(row * BoardColumns + (digits[++i] - '0'))];
+        } else {
+            cell = board.topRow[static_cast<std::size_t>(digit)];
+        }
+        if (cell.empty())
+            return refusal("Der Code an Stelle " + std::to_string(i + 1) +
+                           " nennt ein leeres Feld der VIC-Code-Tabelle.");
+        decoded.text += cell;
+    }
+    return decoded;
+}
+
+} // namespace cipher

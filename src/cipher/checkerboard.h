@@ -1,0 +1,80 @@
+// The straddling checkerboard: the keyword's first eight distinct letters in the
+// top row around two blank columns, the rest of the alphabet and "." "/" in the
+// two lower rows; and the encoding and decoding through it.
+#pragma once
+
+#include "result.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cipher {
+
+inline constexpr int BoardColumns = 10;
+inline constexpr std::size_t KeywordLettersNeeded = 8; // with the two blanks they fill the top row
+
+// The order of the rest alphabet in the lower rows, as the main window offers it.
+enum class RestOrder {
+    Reversed = 0, // "/" and "." first, then the rest letters from "Z" down
+    Direct = 1,   // the rest letters from "A" up, then "." and "/"
+};
+
+struct Checkerboard {
+    // Column c holds the letter whose code is c; the blank columns hold the empty text.
+    std::array<std::string, BoardColumns> topRow;
+    // Cells 0-9 form the first lower row (code: first blank digit, then the column),
+    // cells 10-19 the second (second blank digit, then the column).
+    std::array<std::string, 2 * BoardColumns> lowerRows;
+    int firstBlank = 0;
+    int secondBlank = 0;
+    std::string keywordLetters; // the distinct keyword letters of the top row, in order
+    std::string sequence;       // the letters and signs in the order they were placed
+};
+
+// Why a keyword cannot fill the board, or nothing when it can: it must hold at
+// least eight distinct letters and nothing but the capitals A to Z.
+[[nodiscard]] std::optional<Error> keywordFault(std::string_view keyword);
+
+// The board from the keyword, the blank positions (0 to 9, different) and the
+// order of the rest alphabet; refuses equal or invalid blank positions and a
+// keyword that cannot fill the board.
+[[nodiscard]] Result<Checkerboard> buildCheckerboard(std::string_view keyword, int firstBlank,
+                                                     int secondBlank, RestOrder order);
+
+// ---- Encoding
+
+enum class CodeKind {
+    TopRow,   // one digit: the column
+    LowerRow, // two digits: the row's blank position, then the column
+};
+
+struct Code {
+    std::string digits;
+    CodeKind kind;
+};
+
+// The code of one character (compared with the cells' texts exactly); nothing when
+// it stands on no cell. Should a character stand on several cells, the last one
+// counts.
+[[nodiscard]] std::optional<Code> encodeCharacter(std::string_view character,
+                                                  const Checkerboard& board);
+
+// Every character's code in text order; a character found nowhere stays as it is.
+[[nodiscard]] std::string encode(std::string_view text, const Checkerboard& board);
+
+// ---- Decoding
+
+struct Decoded {
+    std::string text;             // in the cipher alphabet: "A"-"Z", "." and "/"
+    bool droppedRowDigit = false; // a last blank digit without its column digit (the fill)
+};
+
+// The digits read back through the board: a blank digit and the digit after it
+// name a lower cell, any other digit a top-row letter. Refuses a character that is
+// no digit and a code that names an empty cell.
+[[nodiscard]] Result<Decoded> decode(std::string_view digits, const Checkerboard& board);
+
+} // namespace cipher

@@ -1,0 +1,109 @@
+// The key schedule: from the key phrase, the date, the five-digit random number
+// and the agent number to the two transposition lengths and keys.
+//
+// The steps are offered one by one for the main window, which shows every
+// intermediate digit in a cell: they take the texts of a row of cells and hand
+// each result to an optional sink as soon as it is computed, so that a text that
+// is no integer (rtl::ConvertError) stops a step where it is met, with the
+// results before it already shown. deriveKeySchedule runs the same steps on plain
+// values for the windows that show only the outcome.
+#pragma once
+
+#include "result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cipher {
+
+// Texts of a row of cells, one digit (or letter) each.
+using Digits = std::vector<std::string>;
+// Receives result i as soon as it is computed.
+using DigitSink = std::function<void(std::size_t index, const std::string& digit)>;
+
+inline constexpr std::size_t HalfLetters = 10;   // letters of each half of the phrase
+inline constexpr std::size_t PhraseLetters = 20; // the letters of the phrase that take part
+inline constexpr std::size_t DateDigits = 6;
+inline constexpr std::size_t RandomDigits = 5;
+inline constexpr std::size_t BlockDigits = 50;
+
+// The index row under the second half: "1" to "9", then "0".
+[[nodiscard]] Digits indexDigits();
+
+// The texts of one row of cells as a digit string, and back.
+[[nodiscard]] Digits digitsOf(std::string_view text);
+[[nodiscard]] std::string joined(const Digits& digits);
+
+// a[i] - b[i] (SubMod10) for each i, for as many pairs as the shorter row has.
+Digits digitwiseDifference(const Digits& a, const Digits& b, const DigitSink& put = {});
+// a[i] + b[i] (AddMod10) for each i.
+Digits digitwiseSum(const Digits& a, const Digits& b, const DigitSink& put = {});
+
+// Chain addition: `count` more digits after the seed, each the sum (AddMod10) of the
+// digits that stand seed.size() and seed.size() - 1 places before it. Returns the
+// new digits only; put receives them counted from 0.
+Digits chainAddition(const Digits& seed, std::size_t count, const DigitSink& put = {});
+
+// Letters `first` to `first + HalfLetters - 1` of the cleaned phrase (counted
+// from 1), the empty text beyond its end.
+[[nodiscard]] Digits phraseHalf(std::string_view phrase, std::size_t first);
+
+// Order numbers of a row as a cell shows them (1 to 9, the tenth "0"), ranked by
+// `order`; the empty text under an item that ranks nowhere.
+[[nodiscard]] Digits orderNumbers(const Digits& row, std::string_view order);
+
+// H[i]: the `through` item in the column whose `index` text equals digits[i];
+// the empty text when no column matches.
+[[nodiscard]] Digits substitute(const Digits& digits, const Digits& index, const Digits& through);
+
+// The agent number as the lengths use it: a text of up to two characters as
+// typed, of a longer one its characters 2 and 3.
+[[nodiscard]] std::string agentNumber(std::string_view typed);
+
+// The agent number plus a block digit, not reduced (both converted by StrToInt).
+[[nodiscard]] std::int64_t transpositionLength(const std::string& agent, const std::string& digit);
+
+struct TranspositionKeys {
+    std::string first;  // the first `firstLength` digits of the read-out
+    std::string second; // the `secondLength` digits after them, as far as they reach
+};
+[[nodiscard]] TranspositionKeys cutKeys(const std::string& readOut, std::int64_t firstLength,
+                                        std::int64_t secondLength);
+
+// ---- The whole schedule
+
+struct KeySchedule {
+    std::string phrase;      // the cleaned key phrase
+    std::string date;        // the six date digits
+    std::string random;      // the five digits of the random number
+    std::string difference;  // C: random number minus date, digit by digit
+    std::string extension;   // F1: C extended by chain addition to ten digits
+    std::string firstHalf;   // phrase letters 1 to 10
+    std::string secondHalf;  // phrase letters 11 to 20
+    std::string firstOrder;  // E1: order numbers of the first half
+    std::string secondOrder; // E2: order numbers of the second half
+    std::string sum;         // G = E1 + F1
+    std::string substituted; // H: G through the index row into E2
+    std::string order;       // J: order numbers of H
+    std::string block;       // K: H extended by chain addition, the fifty digits after it
+    std::string agent;       // the agent number as used
+    std::int64_t firstLength = 0;
+    std::int64_t secondLength = 0;
+    std::string readOut; // the block read by columns in the order of J
+    std::string firstKey;
+    std::string secondKey;
+};
+
+// The schedule from the key phrase (cleaned here), the six-digit date, the
+// five-digit random number and the agent number as typed. Refuses a date that is
+// not six digits, a random number that is not five digits, a phrase of fewer than
+// twenty letters and an agent number that is no integer.
+[[nodiscard]] Result<KeySchedule> deriveKeySchedule(std::string_view phrase, std::string_view date,
+                                                    std::string_view random,
+                                                    std::string_view agent);
+
+} // namespace cipher

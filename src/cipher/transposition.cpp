@@ -1,0 +1,264 @@
+#include "transposition.h"
+
+#include "ranking.h"
+
+#include "runtime/chars.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace cipher {
+
+namespace {
+
+constexpr std::size_t GroupSize = 5;
+
+// The key's columns in reading order: the column ranked 1 first, then 2, and so
+// on; characters that are no digits (rank 0) after them, left to right, so that
+// every column is read exactly once whatever the key holds.
+std::vector<std::size_t> columnOrder(std::string_view key) {
+    const std::vector<int> ranks = rankKey(key);
+    std::vector<std::size_t> order(key.size());
+    std::size_t nextUnranked = static_cast<std::size_t>(
+        std::count_if(ranks.begin(), ranks.end(), [](int r) { return r > 0; }));
+    for (std::size_t column = 0; column < ranks.size(); ++column) {
+        if (ranks[column] > 0)
+            order[static_cast<std::size_t>(ranks[column] - 1)] = column;
+        else
+            order[nextUnranked++] = column;
+    }
+    return order;
+}
+
+// Marks the cells of one triangle whose top row is `top` and whose top row begins
+// at column `start`: each row one column further right, down to the row that
+// covers the last column alone. Gives the row after that last row.
+int markTriangle(DisruptedTable& table, int top, int start) {
+    int row = top;
+    for (int first = start; first < table.width && row < table.rows; ++first, ++row)
+        for (int column = first; column < table.width; ++column)
+            if (table.exists(row, column))
+                table.triangle[static_cast<std::size_t>(row * table.width + column)] = true;
+    return row;
+}
+
+// The cells' indices in the order the text is written in: the cells outside the
+// triangles row by row, then the triangle cells row by row.
+std::vector<std::size_t> fillOrder(const DisruptedTable& table) {
+    const auto length = static_cast<std::size_t>(table.length);
+    std::vector<std::size_t> order;
+    order.reserve(length);
+    for (std::size_t cell = 0; cell < length; ++cell)
+        if (!table.triangle[cell])
+            order.push_back(cell);
+    for (std::size_t cell = 0; cell < length; ++cell)
+        if (table.triangle[cell])
+            order.push_back(cell);
+    return order;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The index of the d-th group from the end among `count` groups, the first when
+// there are fewer; a distance below 1 counts as 1.
+std::size_t indicatorIndex(std::size_t count, int distance) {
+    const auto d = static_cast<std::size_t>(std::max(distance, 1));
+    return count >= d ? count - d : 0;
+}
+
+// A character as a refusal names it: printable ones in quotes, control
+// characters by their code.
+std::string describeCharacter(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x20 || code == 0x7F)
+        return "mit dem Code " + std::to_string(code);
+    return std::string("\"") + c + "\"";
+}
+
+std::vector<std::string> splitAtBlanks(std::string_view message) {
+    std::vector<std::string> groups;
+    std::size_t i = 0;
+    while (i < message.size()) {
+        while (i < message.size() && isBlank(message[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < message.size() && !isBlank(message[i]))
+            ++i;
+        if (i > start)
+            groups.emplace_back(message.substr(start, i - start));
+    }
+    return groups;
+}
+
+// The first refusal the message earns, if any: a character other than digits and
+// white space, a group that is not five digits, fewer than two groups.
+std::optional<Error> checkMessage(std::string_view message,
+                                  const std::vector<std::string>& groups) {
+    for (std::size_t i = 0; i < message.size(); ++i)
+        if (!rtl::isDigit(message[i]) && !isBlank(message[i]))
+            return refusal("Unerlaubtes Zeichen " + describeCharacter(message[i]) + " an Stelle " +
+                           std::to_string(i + 1) + " der Nachricht!");
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (groups[i].size() != GroupSize)
+            return refusal("Gruppe " + std::to_string(i + 1) + " (\"" + groups[i] + "\") hat " +
+                           std::to_string(groups[i].size()) + " statt f\xFCnf Ziffern!");
+    if (groups.size() < 2)
+        return refusal("Die Nachricht hat weniger als zwei Gruppen!");
+    return std::nullopt;
+}
+
+} // namespace
+
+// ---- Reading and writing a table by columns
+
+std::string readColumns(std::string_view table, std::string_view key) {
+    const std::size_t width = key.size();
+    std::string text;
+    if (width == 0)
+        return text;
+    text.reserve(table.size());
+    for (const std::size_t column : columnOrder(key))
+        for (std::size_t cell = column; cell < table.size(); cell += width)
+            text.push_back(table[cell]);
+    return text;
+}
+
+std::string writeColumns(std::string_view text, std::string_view key) {
+    const std::size_t width = key.size();
+    if (width == 0)
+        return {};
+    std::string table(text.size(), ' ');
+    std::size_t next = 0;
+    for (const std::size_t column : columnOrder(key))
+        for (std::size_t cell = column; cell < table.size(); cell += width)
+            table[cell] = text[next++];
+    return table;
+}
+
+// ---- First transposition: columnar
+
+std::string columnarTranspose(std::string_view text, std::string_view key) {
+    return readColumns(text, key);
+}
+
+std::string columnarUntranspose(std::string_view text, std::string_view key) {
+    return writeColumns(text, key);
+}
+
+// ---- Second transposition: disrupted by triangular areas
+
+bool DisruptedTable::exists(int row, int column) const {
+    return row >= 0 && column >= 0 && column < width && row * width + column < length;
+}
+
+bool DisruptedTable::inTriangle(int row, int column) const {
+    return exists(row, column) && triangle[static_cast<std::size_t>(row * width + column)];
+}
+
+DisruptedTable disruptedTable(std::size_t length, std::string_view key) {
+    DisruptedTable table;
+    if (key.empty())
+        return table;
+    table.width = static_cast<int>(key.size());
+    table.length = static_cast<int>(length);
+    table.rows = (table.length + table.width - 1) / table.width;
+    table.triangle.assign(static_cast<std::size_t>(table.rows * table.width), false);
+
+    // Triangles at the columns ranked 1, 2, ... in turn, each followed by one row
+    // free of triangle cells.
+    const std::vector<std::size_t> order = columnOrder(key);
+    for (int turn = 0, top = 0; top < table.rows; ++turn) {
+        const auto start = static_cast<int>(order[static_cast<std::size_t>(turn) % order.size()]);
+        const int freeRow = markTriangle(table, top, start);
+        top = freeRow + 1;
+    }
+    return table;
+}
+
+std::string fillDisruptedTable(std::string_view text, const DisruptedTable& table) {
+    std::string cells(static_cast<std::size_t>(table.length), ' ');
+    const std::vector<std::size_t> order = fillOrder(table);
+    const std::size_t count = std::min(order.size(), text.size());
+    for (std::size_t i = 0; i < count; ++i)
+        cells[order[i]] = text[i];
+    return cells;
+}
+
+std::string readDisruptedTable(std::string_view cells, const DisruptedTable& table) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(table.length));
+    for (const std::size_t cell : fillOrder(table))
+        text.push_back(cell < cells.size() ? cells[cell] : ' ');
+    return text;
+}
+
+std::string disruptedTranspose(std::string_view text, std::string_view key) {
+    return readColumns(fillDisruptedTable(text, disruptedTable(text.size(), key)), key);
+}
+
+std::string disruptedUntranspose(std::string_view text, std::string_view key) {
+    return readDisruptedTable(writeColumns(text, key), disruptedTable(text.size(), key));
+}
+
+// ---- Fill before the first transposition
+
+std::string fillDigits(std::size_t length, std::string_view fullStopCode, char firstBlank) {
+    const std::size_t missing = (GroupSize - length % GroupSize) % GroupSize;
+    std::string fill;
+    fill.reserve(missing);
+    if (!fullStopCode.empty())
+        while (fill.size() + fullStopCode.size() <= missing)
+            fill += fullStopCode;
+    fill.append(missing - fill.size(), firstBlank);
+    return fill;
+}
+
+// ---- Indicator group
+
+int indicatorDistance(char sixthDateDigit) {
+    if (!rtl::isDigit(sixthDateDigit))
+        return 0;
+    return sixthDateDigit == '0' ? 10 : sixthDateDigit - '0';
+}
+
+std::string Message::text() const {
+    std::string joined;
+    for (const std::string& group : groups) {
+        if (!joined.empty())
+            joined.push_back(' ');
+        joined += group;
+    }
+    return joined;
+}
+
+Message insertIndicator(std::string_view digits, std::string_view indicator, int distance) {
+    Message message;
+    message.groups.reserve(digits.size() / GroupSize + 2);
+    for (std::size_t start = 0; start < digits.size(); start += GroupSize)
+        message.groups.emplace_back(digits.substr(start, GroupSize));
+    message.indicator = indicatorIndex(message.groups.size() + 1, distance);
+    message.groups.emplace(message.groups.begin() + static_cast<std::ptrdiff_t>(message.indicator),
+                           indicator);
+    return message;
+}
+
+Result<ReceivedMessage> extractIndicator(std::string_view message, int distance) {
+    ReceivedMessage received;
+    received.groups = splitAtBlanks(message);
+    if (received.groups.empty())
+        return refusal("Die Nachricht ist leer!");
+    if (const std::optional<Error> problem = checkMessage(message, received.groups))
+        return *problem;
+
+    received.indicator = indicatorIndex(received.groups.size(), distance);
+    received.indicatorGroup = received.groups[received.indicator];
+    received.digits.reserve(received.groups.size() * GroupSize);
+    for (std::size_t i = 0; i < received.groups.size(); ++i)
+        if (i != received.indicator)
+            received.digits += received.groups[i];
+    return received;
+}
+
+} // namespace cipher

@@ -1,0 +1,40 @@
+#include "board_factory.h"
+
+namespace ui {
+
+namespace {
+
+int cellCount(const BoardSpec& spec) {
+    int count = 0;
+    for (const CellBlock& block : spec.blocks)
+        count += block.rows * block.columns;
+    return count;
+}
+
+Cell blockCell(const CellBlock& block, int row, int column) {
+    Cell cell;
+    cell.bounds = {block.origin + QPoint(block.step.x() * column, block.step.y() * row),
+                   block.size};
+    cell.enabled = block.enabled;
+    cell.background = block.background;
+    cell.font = block.font;
+    cell.fontColor = block.fontColor;
+    if (block.text)
+        cell.text = block.text(row, column);
+    if (block.adjust)
+        block.adjust(cell, row, column);
+    return cell;
+}
+
+} // namespace
+
+CellBoard* buildBoard(const BoardSpec& spec) {
+    auto* board = new CellBoard(spec.parent, spec.name, cellCount(spec), spec.kind);
+    for (const CellBlock& block : spec.blocks)
+        for (int row = 0; row < block.rows; ++row)
+            for (int column = 0; column < block.columns; ++column)
+                board->add(blockCell(block, row, column));
+    return board;
+}
+
+} // namespace ui

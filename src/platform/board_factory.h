@@ -1,0 +1,43 @@
+// Cell boards built from a table: a board is one or more rectangular blocks of
+// cells, each block with its geometry, look and texts, created block by block,
+// row by row, so that the creation order is the slot order.
+#pragma once
+
+#include "cellboard.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+struct CellBlock {
+    int rows = 1;
+    int columns = 1;
+    QPoint origin{}; // the top left of the cell in row 0, column 0
+    QPoint step{};   // from one column to the next (x) and one row to the next (y)
+    QSize size{};    // of every cell; a label sizes itself to its text
+    QRgb background = clBtnFace;
+    QFont font{};
+    QRgb fontColor = clBlack;
+    bool enabled = true;
+    // The start text of the cell in (row, column), asked in creation order.
+    std::function<std::string(int row, int column)> text{};
+    // The block's exceptions: changes to single cells before they are added.
+    std::function<void(Cell& cell, int row, int column)> adjust{};
+};
+
+struct BoardSpec {
+    QString name;
+    QWidget* parent = nullptr; // the group box that carries the board
+    CellBoard::Kind kind = CellBoard::Kind::Panel;
+    std::vector<CellBlock> blocks;
+};
+
+// The board with all its cells.
+[[nodiscard]] CellBoard* buildBoard(const BoardSpec& spec);
+
+} // namespace ui
