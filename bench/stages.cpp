@@ -8,7 +8,9 @@
 #include "transposition_window/Unit2.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
@@ -82,6 +84,93 @@ void longCodeTextLaidOut() {
     support::runTranspositionSteps(3);
 }
 
+// ---- Huge pasted texts
+
+constexpr int KiB = 1024;
+
+// German prose with digits, umlauts and line breaks, repeated to `length` characters.
+QString proseText(int length) {
+    const QString line =
+        QStringLiteral("Der Kurier trägt am 7. März 2024 einen grauen Mantel, größer als "
+                       "üblich, und wartet um 14.30 Uhr am Kiosk Nr. 9.\n");
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += line;
+    text.truncate(length);
+    return text;
+}
+
+// The input whose cleaned form is longest: every "7" becomes "SIEBEN".
+QString sevens(int length) {
+    return QString(length, QLatin1Char('7'));
+}
+
+// Puts the text on the clipboard and the focus into the empty Memo1.
+void readyToPaste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    Form1->Memo1->clear();
+    Form1->activateWindow();
+    Form1->Memo1->setFocus();
+    flushRepaint();
+}
+
+// Ctrl+V into the focused control, as the keyboard sends it.
+void pasteIntoFocus() {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = Form1->Memo1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+void pasted(const QString& text) {
+    readyToPaste(text);
+    pasteIntoFocus();
+    flushRepaint();
+}
+
+void pastedAndCleaned(const QString& text) {
+    pasted(text);
+    Form1->BitBtn2->click();
+}
+
+void pastedCleanedGrouped(const QString& text) {
+    pastedAndCleaned(text);
+    Form1->BitBtn4->click();
+}
+
+std::string sizeName(int length) {
+    return length >= KiB * KiB ? std::to_string(length / (KiB * KiB)) + " MB"
+                               : std::to_string(length / KiB) + " KB";
+}
+
+// Paste, cleaning and both five-group toggles of a pasted text of each size.
+void addHugeTextStages(std::vector<Stage>& stages) {
+    for (const int length : {100 * KiB, KiB * KiB, 10 * KiB * KiB}) {
+        const std::string size = sizeName(length);
+        stages.push_back({"paste " + size + " into Memo1 (Ctrl+V)",
+                          [length] { readyToPaste(proseText(length)); }, pasteIntoFocus});
+        stages.push_back({"Eingabetext bereinigen, " + size + " pasted",
+                          [length] { pasted(proseText(length)); },
+                          [] { Form1->BitBtn2->click(); }});
+        stages.push_back({"Fuenfer-Gruppen schalten, " + size + " pasted",
+                          [length] { pastedAndCleaned(proseText(length)); },
+                          [] { Form1->BitBtn4->click(); }});
+        stages.push_back({"Blocktext schalten, " + size + " pasted",
+                          [length] { pastedCleanedGrouped(proseText(length)); },
+                          [] { Form1->BitBtn4->click(); }});
+    }
+    // The longest cleaned text an input of 1 MB gives.
+    stages.push_back({"Eingabetext bereinigen, 1 MB of \"7\" pasted",
+                      [] { pasted(sevens(KiB * KiB)); }, [] { Form1->BitBtn2->click(); }});
+    stages.push_back({"Fuenfer-Gruppen schalten, 1 MB of \"7\" pasted",
+                      [] { pastedAndCleaned(sevens(KiB * KiB)); },
+                      [] { Form1->BitBtn4->click(); }});
+}
+
 // One fresh window set, shown as the program shows it, with message boxes recorded
 // instead of shown.
 class Session {
@@ -110,7 +199,7 @@ private:
 
 std::vector<Stage> stageTable() {
     const auto nothing = [] {};
-    return {
+    std::vector<Stage> stages{
         {"Eingabetext bereinigen, 625 Zeichen", [] { Form1->Memo1->setPlainText(fullBoardText()); },
          [] { Form1->BitBtn2->click(); }},
         {"Datum, Kennsatz Zufallszahl gueltig?", cleanFullBoard, deriveKeys},
@@ -156,13 +245,15 @@ std::vector<Stage> stageTable() {
          },
          [] { Form2->update(); }},
     };
+    addHugeTextStages(stages);
+    return stages;
 }
 
 void reportStages(int repeats, const std::string& matching) {
     std::printf("\nStages, each with the repaint it causes (median of %d runs on fresh windows);\n"
                 "handler: the same without the repaint\n",
                 repeats);
-    std::printf("  %-50s %10s %10s %10s %7s %6s\n", "", "median", "min", "handler", "paints",
+    std::printf("  %-52s %10s %10s %10s %7s %6s\n", "", "median", "min", "handler", "paints",
                 "boxes");
     for (const Stage& stage : stageTable()) {
         if (stage.name.find(matching) == std::string::npos)
@@ -182,9 +273,10 @@ void reportStages(int repeats, const std::string& matching) {
             paints = timed.paints;
             boxes = session.takeBoxes();
         }
-        std::printf("  %-50s %7.2f ms %7.2f ms %7.2f ms %7d %6d\n", stage.name.c_str(),
+        std::printf("  %-52s %7.2f ms %7.2f ms %7.2f ms %7d %6d\n", stage.name.c_str(),
                     median(times), *std::min_element(times.begin(), times.end()),
                     median(handlerTimes), paints, boxes);
+        std::fflush(stdout); // rows of huge texts take a while
     }
 }
 
