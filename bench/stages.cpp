@@ -106,15 +106,6 @@ QString sevens(int length) {
     return QString(length, QLatin1Char('7'));
 }
 
-// Puts the text on the clipboard and the focus into the empty Memo1.
-void readyToPaste(const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    Form1->Memo1->clear();
-    Form1->activateWindow();
-    Form1->Memo1->setFocus();
-    flushRepaint();
-}
-
 // Ctrl+V into the focused control, as the keyboard sends it.
 void pasteIntoFocus() {
     QWidget* target = QApplication::focusWidget();
@@ -124,6 +115,32 @@ void pasteIntoFocus() {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
+}
+
+// Puts the text on the clipboard and the focus into the target.
+void readyToPasteInto(QWidget* target, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    Form1->activateWindow();
+    target->setFocus();
+    flushRepaint();
+}
+
+// The same for the emptied Memo1.
+void readyToPaste(const QString& text) {
+    Form1->Memo1->clear();
+    readyToPasteInto(Form1->Memo1, text);
+}
+
+// The same for an emptied combo box.
+void readyToPasteInto(ui::ComboBox* box, const QString& text) {
+    box->setStr({});
+    readyToPasteInto(static_cast<QWidget*>(box), text);
+}
+
+void pastedInto(ui::ComboBox* box, const QString& text) {
+    readyToPasteInto(box, text);
+    pasteIntoFocus();
+    flushRepaint();
 }
 
 void pasted(const QString& text) {
@@ -163,6 +180,25 @@ void addHugeTextStages(std::vector<Stage>& stages) {
                           [length] { pastedCleanedGrouped(proseText(length)); },
                           [] { Form1->BitBtn4->click(); }});
     }
+    // One-line fields keep what fits of a paste; the program writes the cleaned key
+    // phrase back into its box, six times as long for a phrase of "7".
+    for (const int length : {KiB * KiB, 10 * KiB * KiB})
+        stages.push_back({"paste " + sizeName(length) + " into ComboBox3 (Ctrl+V)",
+                          [length] { readyToPasteInto(Form1->ComboBox3, proseText(length)); },
+                          pasteIntoFocus});
+    stages.push_back({"Datum, Kennsatz Zufallszahl gueltig?, 1 MB of \"7\" pasted as phrase",
+                      [] {
+                          cleanFullBoard();
+                          pastedInto(Form1->ComboBox3, sevens(KiB * KiB));
+                      },
+                      deriveKeys});
+    stages.push_back({"Keyword anwenden, 1 MB pasted as keyword",
+                      [] {
+                          cleanFullBoard();
+                          deriveKeys();
+                          pastedInto(Form1->ComboBox1, proseText(KiB * KiB));
+                      },
+                      applyKeyword});
     // The longest cleaned text an input of 1 MB gives.
     stages.push_back({"Eingabetext bereinigen, 1 MB of \"7\" pasted",
                       [] { pasted(sevens(KiB * KiB)); }, [] { Form1->BitBtn2->click(); }});

@@ -231,13 +231,15 @@ void Memo::followText() {
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
-    const QString pasted = source == nullptr ? QString() : source->text();
+    // The memo keeps a carriage return with its line feed as one line break.
+    QString pasted = source == nullptr ? QString() : source->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QTextCursor cursor = textCursor();
     const qsizetype kept = document()->characterCount() - 1 - // without the final paragraph end
                            (cursor.selectionEnd() - cursor.selectionStart());
     qsizetype room = std::max<qsizetype>(0, PasteLimit - kept);
-    prepareFor(pasted);
     if (pasted.size() <= room) {
+        prepareFor(pasted);
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
@@ -245,6 +247,7 @@ void Memo::insertFromMimeData(const QMimeData* source) {
         --room; // never half a character
     QMimeData fitting;
     fitting.setText(pasted.left(room));
+    prepareFor(fitting.text());
     QPlainTextEdit::insertFromMimeData(&fitting);
     lengthWarning_.post(this, cutPasteMessage(pasted.size(), room));
 }

@@ -146,6 +146,26 @@ private slots:
         }
     }
 
+    // A carriage return with its line feed is one line break in the memo and counts
+    // as one character of the limit.
+    void aLineBreakFromWindowsCountsOnce_data() {
+        QTest::addColumn<int>("lines"); // of "Zug" and CR LF each
+        QTest::addColumn<QString>("message");
+        QTest::newRow("exactly the limit") << MemoLimit / 4 << "";
+        QTest::newRow("one line more") << MemoLimit / 4 + 1 << memoFullMessage("10.004", "10.000");
+    }
+    void aLineBreakFromWindowsCountsOnce() {
+        QFETCH(int, lines);
+        QFETCH(QString, message);
+        Form1->Memo1->clear();
+        pasteAtCursor(Form1->Memo1, QStringLiteral("Zug\r\n").repeated(lines));
+        QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Zug\n").repeated(MemoLimit / 4));
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+        if (!message.isEmpty())
+            QCOMPARE(messages[0].text, message);
+    }
+
     // What a paste replaces makes room for it, whether pasted by key or by the menu.
     void aPasteReplacingTheWholeTextMayFillTheLimit() {
         Form1->Memo1->setPlainText(repeated(QStringLiteral("x"), MemoLimit));
