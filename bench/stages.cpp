@@ -19,13 +19,18 @@ namespace bench {
 
 namespace {
 
-// A plain text that cleans to exactly the 625 characters the text board holds.
-QString fullBoardText() {
+// Capitals only, which cleaning keeps as they are and a keyword may hold.
+QString capitals(int length) {
     const QString prose = QStringLiteral("DERKURIERTRAEGTEINENGRAUENMANTELUNDWARTETAMKIOSK");
     QString text;
-    while (text.size() < 625)
+    while (text.size() < length)
         text += prose;
-    return text.left(625);
+    return text.left(length);
+}
+
+// A plain text that cleans to exactly the 625 characters the text board holds.
+QString fullBoardText() {
+    return capitals(625);
 }
 
 // A digit string of the given length.
@@ -186,17 +191,17 @@ void addHugeTextStages(std::vector<Stage>& stages) {
         stages.push_back({"paste " + sizeName(length) + " into ComboBox3 (Ctrl+V)",
                           [length] { readyToPasteInto(Form1->ComboBox3, proseText(length)); },
                           pasteIntoFocus});
-    stages.push_back({"Datum, Kennsatz Zufallszahl gueltig?, 1 MB of \"7\" pasted as phrase",
+    stages.push_back({"Datum, Kennsatz ... gueltig?, phrase of 1 MB of \"7\"",
                       [] {
                           cleanFullBoard();
                           pastedInto(Form1->ComboBox3, sevens(KiB * KiB));
                       },
                       deriveKeys});
-    stages.push_back({"Keyword anwenden, 1 MB pasted as keyword",
+    stages.push_back({"Keyword anwenden, keyword of 1 MB pasted",
                       [] {
                           cleanFullBoard();
                           deriveKeys();
-                          pastedInto(Form1->ComboBox1, proseText(KiB * KiB));
+                          pastedInto(Form1->ComboBox1, capitals(KiB * KiB));
                       },
                       applyKeyword});
     // The longest cleaned text an input of 1 MB gives.
