@@ -67,10 +67,11 @@ private:
     bool pending_ = false;
 };
 
-// What a user may put into a one-line field by typing or pasting. Beyond it the
-// field keeps what fits and says so in an "Achtung" box. Texts the program sets
-// are never cut.
-inline constexpr int FieldLimit = 32767;
+// What a user may put into a one-line field by typing or pasting: far more than any
+// key material needs, and short enough that a field lays out its text, and the
+// six times longer cleaned key phrase, at once. Beyond it the field keeps what
+// fits and says so in an "Achtung" box. Texts the program sets are never cut.
+inline constexpr int FieldLimit = 1000;
 
 // A one-line edit; Qt's textChanged is its change event.
 class Edit : public QLineEdit {

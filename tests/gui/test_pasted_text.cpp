@@ -41,10 +41,10 @@ QString memoFullMessage(const QString& pasted, const QString& taken) {
 }
 
 const QString FieldFullMessage = QStringLiteral(
-    "Das Feld nimmt höchstens 32.767 Zeichen auf. Was darüber hinausging, wurde nicht übernommen.");
+    "Das Feld nimmt höchstens 1.000 Zeichen auf. Was darüber hinausging, wurde nicht übernommen.");
 
 constexpr int MemoLimit = 10000;
-constexpr int FieldLimit = 32767;
+constexpr int FieldLimit = 1000;
 
 // Every one-line field a user can type into, of both windows.
 QList<QLineEdit*> editableFields() {
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(Form1->Memo1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
-    // A paste beyond Qt's limit of a one-line field keeps what fits and says so.
+    // A paste beyond the limit of any one-line field keeps what fits and says so.
     void aPasteBeyondAFieldsLimitIsCutWithAWarning() {
         Form1->BitBtn7->setEnabled(true);
         Form1->BitBtn7->click(); // shows the transposition window with its fields
@@ -218,6 +218,14 @@ private slots:
             QCOMPARE(messages[0].caption, QStringLiteral("Achtung"));
             QCOMPARE(messages[0].text, FieldFullMessage);
         }
+        // Typing into a full field is refused the same way.
+        QTest::keyClick(Form1->Edit5, Qt::Key_End);
+        QTest::keyClick(Form1->Edit5, Qt::Key_1);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form1->Edit5->text(), clipboard.left(FieldLimit));
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(messages[0].text, FieldFullMessage);
     }
 
     // A text the program sets is never cut: the key phrase of the longest paste the
