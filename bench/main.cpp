@@ -1,9 +1,12 @@
 // vic-bench: start-up of the program against an empty window of the same size,
 // its peak memory, and the time of each stage including its repaint.
 //   vic-bench [--runs N] [--repeats N] [--only startup|stages] [--stage TEXT]
-// Runs on the offscreen platform unless QT_QPA_PLATFORM names another.
+// Runs on the offscreen platform, on a screen of 1920 x 1080, unless QT_QPA_PLATFORM
+// names another platform or gives offscreen options.
 #include "stages.h"
 #include "startup.h"
+
+#include "platform/offscreen.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -49,9 +52,9 @@ int main(int argc, char** argv) {
                              "[--stage TEXT]\n");
         return 2;
     }
-    // The children inherit the platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The children inherit the platform: offscreen, on a screen where the windows open
+    // as designed, unless QT_QPA_PLATFORM names another or gives offscreen options.
+    ui::useOffscreenScreen({1920, 1080});
     QApplication qtApplication(argc, argv);
     if (options.only != "stages")
         bench::reportStartup(options.runs);

@@ -67,6 +67,21 @@ void fullGridKeysFetched() {
     Form2->BitBtn2->click();
 }
 
+// A 1,250-digit code text (the most 625 characters can give) laid out under a first
+// key of 20 digits, the key derivation and the checkerboard from the start values.
+void longCodeTextLaidOut() {
+    Form1->BitBtn6->setEnabled(true);
+    deriveKeys();
+    applyKeyword();
+    Form1->Label4->setStr("20");
+    Form1->Label6->setStr(digits(20));
+    Form1->Label5->setStr("22");
+    Form1->Label8->setStr(digits(22));
+    Form1->CodeText = digits(1250);
+    Form1->BitBtn7->setEnabled(true);
+    support::runTranspositionSteps(3);
+}
+
 // One fresh window set, shown as the program shows it, with message boxes recorded
 // instead of shown.
 class Session {
@@ -125,6 +140,14 @@ std::vector<Stage> stageTable() {
          [] { Form1->BitBtn7->click(); }},
         {"Codesatz abholen, full grid of 2500", fullGridKeysFetched,
          [] { Form2->BitBtn3->click(); }},
+        {"Spalten-Transposition, 1250 Ziffern", longCodeTextLaidOut,
+         [] { Form2->BitBtn4->click(); }},
+        {"Dreiecks-Spaltentausch, 1250 Ziffern",
+         [] {
+             longCodeTextLaidOut();
+             Form2->BitBtn4->click();
+         },
+         [] { Form2->BitBtn5->click(); }},
         {"repaint of the whole main window", nothing, [] { Form1->update(); }},
         {"repaint of the whole Form2",
          [] {

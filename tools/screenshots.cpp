@@ -1,10 +1,15 @@
 // Renders the main window and the transposition window to PNG files, after a
 // complete run of every stage on the start values.
-//   vic-screenshots [output folder] [--no-run] [--scale FACTOR]
+//   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--small-screen]
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
 // pictures then have that many device pixels per layout pixel. It sets
 // QT_SCALE_FACTOR, which may be given in the environment instead.
+// Offscreen the windows stand on a screen of 1920 x 1080, where they open as
+// designed; --small-screen renders the main window alone as it opens on a
+// screen of 1366 x 768, moved into the screen with its controls scrolling, to
+// small-screen.png.
 #include "main_window/Unit1.h"
+#include "platform/offscreen.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "transposition_window/Unit2.h"
@@ -25,23 +30,29 @@ bool save(QWidget* window, const QString& path) {
     return saved;
 }
 
-// Takes --scale FACTOR out of the arguments into QT_SCALE_FACTOR; Qt reads it
-// when the application object is created.
-void takeScaleOption(int& argc, char* argv[]) {
+// Takes --scale FACTOR out of the arguments into QT_SCALE_FACTOR and --small-screen
+// into the offscreen screen's size; Qt reads both when the application object is created.
+// Returns whether the small screen was asked for.
+bool takeScreenOptions(int& argc, char* argv[]) {
+    bool small = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
             qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else if (std::strcmp(argv[i], "--small-screen") == 0)
+            small = true;
         else
             argv[kept++] = argv[i];
     }
     argc = kept;
+    ui::useOffscreenScreen(small ? QSize(1366, 768) : QSize(1920, 1080));
+    return small;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    takeScaleOption(argc, argv);
+    const bool smallScreen = takeScreenOptions(argc, argv);
     UseExactScreenScaling();
     QApplication qtApplication(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
@@ -52,12 +63,12 @@ int main(int argc, char* argv[]) {
     // No box may wait for an answer here; a stage's message is printed instead.
     support::WindowHarness windows(support::WindowHarness::Boxes::Print);
     Form1->show();
-    if (run) {
-        support::runMainStages();
-        support::runTranspositionSteps(4);
-    }
+    if (run)
+        support::runEncryption();
 
-    const bool ok = save(Form1, folder + QStringLiteral("/main-window.png")) &&
-                    save(Form2, folder + QStringLiteral("/transposition-window.png"));
+    const bool ok = smallScreen
+                        ? save(Form1, folder + QStringLiteral("/small-screen.png"))
+                        : save(Form1, folder + QStringLiteral("/main-window.png")) &&
+                              save(Form2, folder + QStringLiteral("/transposition-window.png"));
     return ok ? 0 : 1;
 }

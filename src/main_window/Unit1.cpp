@@ -37,6 +37,12 @@ constexpr QPoint GroupBox2Origin{816, 568};
 
 const FontLook courier10Bold{"Courier New", 10, clWindowText, Bold};
 
+// An editable combo box types into a line edit of its own; both carry the name.
+void nameComboBox(ComboBox* box, const QString& name) {
+    box->setAccessibleName(name);
+    box->lineEdit()->setAccessibleName(name);
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -79,6 +85,7 @@ void TForm1::buildInputSide() {
         new GroupBox(Panel1, "GroupBox1", {GroupBox1Origin, QSize{801, 385}}, "Eingabeseite");
     Memo1 = new Memo(GroupBox1, "Memo1", {8, 16, 785, 281}, {"Courier New", 14, clYellow, Bold},
                      clNavy);
+    Memo1->setAccessibleName("Eingabetext / bereinigter Text");
     QStringList sample;
     for (const auto line : presets::SampleLines)
         sample << utf8(line);
@@ -93,6 +100,7 @@ void TForm1::buildInputSide() {
     StaticText5 = new Label(GroupBox1, "StaticText5", QPoint{332, 309}, "1. Fehlstelle");
     Edit2 = new Edit(GroupBox1, "Edit2", {396, 303, 30, 26}, "8",
                      {"Courier New", 12, clWindowText, Bold});
+    Edit2->setAccessibleName("1. Fehlstelle");
     Edit2->setEnabled(false);
     UpDown1 = new SpinButton(GroupBox1, "UpDown1", {426, 303, 17, 26}, 0, 9, 8);
     CheckBox1 = new CheckBox(GroupBox1, "CheckBox1", {452, 306, 184, 20},
@@ -107,23 +115,27 @@ void TForm1::buildInputSide() {
     StaticText6 = new Label(GroupBox1, "StaticText6", QPoint{164, 353}, "Aktuelle Zeichenzahl");
     Edit1 = new Edit(GroupBox1, "Edit1", {268, 346, 60, 28}, "???",
                      {"Courier New", 14, clWindowText, Bold});
+    Edit1->setAccessibleName("Aktuelle Zeichenzahl");
     Edit1->setEnabled(false);
     // The second blank position lies on the window itself, directly below the first.
     StaticText8 =
         new Label(this, "StaticText8", GroupBox1Origin + QPoint{332, 353}, "2. Fehlstelle");
     Edit3 = new Edit(this, "Edit3", {GroupBox1Origin + QPoint{396, 346}, QSize{30, 26}}, "9",
                      {"Courier New", 12, clWindowText, Bold});
+    Edit3->setAccessibleName("2. Fehlstelle");
     Edit3->setEnabled(false);
     UpDown2 = new SpinButton(this, "UpDown2", {GroupBox1Origin + QPoint{426, 346}, QSize{17, 26}},
                              0, 9, 9);
     ComboBox2 =
         new ComboBox(GroupBox1, "ComboBox2", {452, 346, 84, 24}, utf8List(presets::RandomNumbers),
                      utf8(presets::DefaultRandomNumber), courier10Bold);
+    nameComboBox(ComboBox2, QStringLiteral("fünfstellige Zufallszahl"));
     StaticText12 = new Label(GroupBox1, "StaticText12", QPoint{542, 352}, "Nummer:");
     Label2 = new Label(GroupBox1, "Label2", QPoint{591, 349}, "1",
                        {"Times New Roman", 10, clGreen, Bold | Italic});
     const QString agent = QString::number(presets::DefaultAgentNumber);
     Edit5 = new Edit(GroupBox1, "Edit5", {622, 346, 30, 24}, agent);
+    Edit5->setAccessibleName("Agenten-Kennzahl");
     UpDown6 = new SpinButton(GroupBox1, "UpDown6", {652, 346, 17, 24}, 10, 25,
                              presets::DefaultAgentNumber);
     StaticText16 = new Label(GroupBox1, "StaticText16", QPoint{674, 352}, "... Agenten-Kennzahl:");
@@ -138,19 +150,23 @@ void TForm1::buildControlSide() {
     ComboBox1 =
         new ComboBox(GroupBox4, "ComboBox1", {72, 16, 297, 28}, utf8List(presets::Keywords),
                      utf8(presets::DefaultKeyword), {"Courier New", 14, clWindowText, Bold});
+    nameComboBox(ComboBox1, "Keyword");
     StaticText7 = new Label(GroupBox4, "StaticText7", QPoint{375, 23}, "Auswahlnummer 1. Keyword");
     Label1 = new Label(GroupBox4, "Label1", QPoint{518, 21}, "1",
                        {"Times New Roman", 10, clGreen, Bold});
     Edit7 = new Edit(GroupBox4, "Edit7", {544, 18, 26, 22}, twoDigits(presets::DefaultDay),
                      courier10Bold);
+    Edit7->setAccessibleName("Tag des Datums");
     Edit7->setEnabled(false);
     UpDown3 = new SpinButton(GroupBox4, "UpDown3", {570, 18, 15, 22}, 1, 31, presets::DefaultDay);
     Edit8 = new Edit(GroupBox4, "Edit8", {588, 18, 26, 22}, twoDigits(presets::DefaultMonth),
                      courier10Bold);
+    Edit8->setAccessibleName("Monat des Datums");
     Edit8->setEnabled(false);
     UpDown4 = new SpinButton(GroupBox4, "UpDown4", {614, 18, 15, 22}, 1, 12, presets::DefaultMonth);
     Edit9 = new Edit(GroupBox4, "Edit9", {632, 18, 41, 22}, QString::number(presets::DefaultYear),
                      courier10Bold);
+    Edit9->setAccessibleName("Jahr des Datums");
     UpDown5 =
         new SpinButton(GroupBox4, "UpDown5", {673, 18, 15, 22}, 0, 2030, presets::DefaultYear);
     StaticText14 = new Label(GroupBox4, "StaticText14", QPoint{692, 12}, "sechstelliges Datum");
@@ -160,6 +176,7 @@ void TForm1::buildControlSide() {
 
     ComboBox3 = new ComboBox(GroupBox4, "ComboBox3", {264, 52, 529, 24},
                              utf8List(presets::KeyPhrases), utf8(presets::DefaultKeyPhrase));
+    nameComboBox(ComboBox3, "Kennsatz");
 
     // The nested group boxes are placed where they stand in the window.
     buildConsole();
@@ -193,8 +210,10 @@ void TForm1::buildCheckerboardBox() {
         new GroupBox(GroupBox4, "GroupBox7", {8, 264, 513, 153}, "resultierende VIC-Code-Tabelle");
     Edit4 =
         new Edit(GroupBox7, "Edit4", {8, 20, 121, 28}, {}, {"Courier New", 14, clWindowText, Bold});
+    Edit4->setAccessibleName("Keyword-Buchstaben der VIC-Code-Tabelle");
     Memo3 = new Memo(GroupBox7, "Memo3", {8, 54, 121, 73}, {"Courier New", 12, clMaroon, Bold},
-                     clYellow);
+                     clYellow, Memo::ScrollBar::None);
+    Memo3->setAccessibleName("Platzierungsfolge der VIC-Code-Tabelle");
 }
 
 void TForm1::buildBasicValuesBox() {
@@ -209,6 +228,7 @@ void TForm1::buildBasicValuesBox() {
     StaticText20 =
         new Label(GroupBox8, "StaticText20", QPoint{150, 96}, "Modulo-Differenz", {.color = clRed});
     Edit6 = new Edit(GroupBox8, "Edit6", {15, 121, 105, 21}, {}, {"Courier New", 8});
+    Edit6->setAccessibleName("Modulo-Differenz, erweitert auf 10 Stellen");
     StaticText21 = new Label(GroupBox8, "StaticText21", QPoint{124, 125},
                              "... erweitert auf 10 Stellen", {.color = clRed});
 }
@@ -225,11 +245,13 @@ void TForm1::buildOutputSide() {
                              "... spaltenweise sortiert ausgelesene Ziffernfolge (0 = 10)");
     Memo2 = new Memo(GroupBox2, "Memo2", {276, 34, 297, 73}, {"Courier New", 14, clRed, Bold},
                      clSkyBlue);
+    Memo2->setAccessibleName("spaltenweise sortiert ausgelesene Ziffernfolge");
     StaticText28 = new Label(GroupBox2, "StaticText28", QPoint{276, 117}, "Eingabetext codiert",
                              {"Courier New", 10, clGreen, Bold});
     BitBtn8 = new BitButton(GroupBox2, "BitBtn8", {486, 112, 107, 25}, ButtonKind::OK,
                             QStringLiteral("Fünfer-Gruppen"));
     Memo4 = new Memo(GroupBox2, "Memo4", {360, 142, 233, 121}, courier10Bold);
+    Memo4->setAccessibleName("Ziffernfolge des codierten Textes");
 
     const FontLook courier14Bold{"Courier New", 14, clGreen, Bold};
     StaticText22 =

@@ -1,8 +1,10 @@
 #include "cellboard.h"
 
 #include "ansi.h"
+#include "cellboard_accessible.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <optional>
@@ -18,6 +20,7 @@ CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind
     setAttribute(Qt::WA_TransparentForMouseEvents);
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
+    accessibility::installCellBoardTables();
 }
 
 void CellBoard::add(const Cell& cell) {
@@ -38,6 +41,8 @@ void CellBoard::setText(int slot, const std::string& text) {
         return;
     target.text = text;
     shown_[index(slot)] = fromAnsi(text);
+    if (accessibility::reportsCellChanges())
+        pendingRenamed_.push_back(slot);
     repaintCell(target);
 }
 
@@ -62,6 +67,8 @@ void CellBoard::setCellVisible(int slot, bool visible) {
     if (target.visible == visible)
         return;
     target.visible = visible;
+    if (accessibility::reportsCellChanges())
+        pendingShownChange_ = true;
     repaintCell(target);
 }
 
@@ -77,17 +84,40 @@ QVariantList CellBoard::cellVisible() const {
     return flags;
 }
 
+QRect CellBoard::cellArea(int slot) const {
+    return cell(slot).bounds.translated(-extent_.topLeft());
+}
+
+QString CellBoard::carrierCaption() const {
+    const auto* box = qobject_cast<const QGroupBox*>(parentWidget());
+    return box ? box->title() : QString();
+}
+
 // A stage writes hundreds of cells in one go; their areas are gathered and handed to
 // Qt as one rectangle when the event loop next runs, instead of one update each.
+// The reports to assistive technology go out in the same turn.
 void CellBoard::repaintCell(const Cell& cell) {
-    if (pendingRepaint_.isNull())
-        QMetaObject::invokeMethod(this, &CellBoard::flushPendingRepaint, Qt::QueuedConnection);
+    scheduleFlush();
     pendingRepaint_ |= cell.bounds.translated(-extent_.topLeft());
 }
 
-void CellBoard::flushPendingRepaint() {
+void CellBoard::scheduleFlush() {
+    if (flushScheduled_)
+        return;
+    flushScheduled_ = true;
+    QMetaObject::invokeMethod(this, &CellBoard::flushPending, Qt::QueuedConnection);
+}
+
+void CellBoard::flushPending() {
+    flushScheduled_ = false;
     update(pendingRepaint_);
     pendingRepaint_ = {};
+    if (pendingShownChange_)
+        accessibility::reportShownCellsChanged(this);
+    if (!pendingRenamed_.empty())
+        accessibility::reportRenamedCells(this, pendingRenamed_);
+    pendingShownChange_ = false;
+    pendingRenamed_.clear();
 }
 
 void CellBoard::paintEvent(QPaintEvent* event) {

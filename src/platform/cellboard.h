@@ -12,8 +12,11 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QAccessibleEvent;
 
 namespace ui {
 
@@ -56,6 +59,12 @@ public:
     [[nodiscard]] QStringList cellTexts() const;
     [[nodiscard]] QVariantList cellVisible() const;
 
+    // A cell's text as shown, and its area in the board's own coordinates.
+    [[nodiscard]] const QString& shownText(int slot) const { return shown_.at(index(slot)); }
+    [[nodiscard]] QRect cellArea(int slot) const;
+    // The caption of the group box that carries the board, or an empty text.
+    [[nodiscard]] QString carrierCaption() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -63,7 +72,8 @@ private:
     [[nodiscard]] std::size_t index(int slot) const { return static_cast<std::size_t>(slot); }
     Cell& at(int slot) { return cells_.at(index(slot)); }
     void repaintCell(const Cell& cell);
-    void flushPendingRepaint();
+    void scheduleFlush();
+    void flushPending();
     void paintPanel(QPainter& painter, const Cell& cell) const;
     void paintTexts(QPainter& painter, const std::vector<std::size_t>& shown);
     static const QStaticText& laidOut(QHash<QString, QStaticText>& texts, const QString& text,
@@ -75,10 +85,22 @@ private:
     std::vector<QString> shown_; // the texts as painted, kept beside the 8-bit texts
     QRect extent_;               // the union of the cells' bounds
     QRect pendingRepaint_;       // the cells written since the event loop last ran
+    bool flushScheduled_ = false;
+    // For assistive technology, while one listens: the slots whose texts changed
+    // and whether cells were shown or hidden since the event loop last ran.
+    std::vector<int> pendingRenamed_;
+    bool pendingShownChange_ = false;
     // The texts as laid out for painting, by font key and text: the cells repeat a
     // few short texts, so each is shaped once rather than on every paint.
     QHash<QString, QHash<QString, QStaticText>> layouts_;
 };
+
+// Where the boards' reports of changed cells go instead of assistive technology
+// while an observer is set: it gets each event (a cell's NameChanged, a board's
+// TableModelChanged), and reports are made whether or not assistive technology
+// listens. Tests set one; the program never does.
+using CellChangeObserver = std::function<void(QAccessibleEvent* event)>;
+void setCellChangeObserver(CellChangeObserver observer);
 
 // A named range of a board's slots: slot i of the range is slot first + i of the board.
 class CellRange {

@@ -107,14 +107,15 @@ void Edit::setStr(const std::string& text) {
 // ---------------------------------------------------------------- Memo
 
 Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontLook& font,
-           QRgb background)
+           QRgb background, ScrollBar scrollBar)
     : QPlainTextEdit(parent) {
     placed(this, name, geometry);
     applyFont(this, font);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, background);
     setPalette(colours);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(scrollBar == ScrollBar::Vertical ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);

@@ -68,12 +68,15 @@ public:
     void setStr(const std::string& text);
 };
 
-// A multi-line text box with a vertical scroll bar. It takes Enter and Esc itself.
+// A multi-line text box, with a vertical scroll bar unless told otherwise. It takes
+// Enter and Esc itself.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
+    enum class ScrollBar { Vertical, None };
+
     Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontLook& font = {},
-         QRgb background = clWhite);
+         QRgb background = clWhite, ScrollBar scrollBar = ScrollBar::Vertical);
 
     // The whole text, each line break read as carriage return plus line feed.
     [[nodiscard]] std::string str() const;

@@ -1,10 +1,14 @@
 #include "form.h"
 
 #include "colors.h"
+#include "controls.h"
 #include "fonts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 
 namespace ui {
 
@@ -79,6 +83,85 @@ void Form::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         emit closed();
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !fitted_) {
+        fitted_ = true;
+        fitIntoScreen();
+    }
+    QWidget::setVisible(visible);
+}
+
+// Where the window fits on the available area of its screen, it opens as it is.
+// Otherwise its frame is moved inside; a frame larger than the area is cut to it,
+// and the controls then scroll. The frame is taken at its designed size, as the
+// window system tells its real size only once the window is shown.
+void Form::fitIntoScreen() {
+    const QRect frame(pos(), size() + QSize(FrameWidth, FrameHeight));
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr)
+        screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (available.contains(frame))
+        return;
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(available.size()));
+    fitted.moveLeft(
+        std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
+    fitted.moveTop(
+        std::clamp(fitted.top(), available.top(), available.bottom() + 1 - fitted.height()));
+    move(fitted.topLeft());
+    if (fitted.size() != frame.size())
+        scrollControls(fitted.size() - QSize(FrameWidth, FrameHeight));
+}
+
+// Moves every control of the window, in stacking order, onto one widget of the
+// window's designed size inside a scroll area; the status bar stays on the window.
+// The window itself stays the controls' window, so the focus chain, the keyboard
+// roles of the buttons and formOf() are unchanged.
+void Form::scrollControls(const QSize& client) {
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(objectName() + QStringLiteral("Scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget;
+    content->setObjectName(objectName() + QStringLiteral("Content"));
+    scroller_->setWidget(content);
+
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control == scroller_ || control->isWindow())
+            continue;
+        if (qobject_cast<StatusBar*>(control)) {
+            barHeight_ = std::max(barHeight_, control->height());
+            continue;
+        }
+        control->setParent(content);
+    }
+    content->resize(width(), height() - barHeight_);
+    resize(client);
+    placeScroller();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { showFocused(focused); });
+}
+
+void Form::placeScroller() {
+    scroller_->setGeometry(0, 0, width(), height() - barHeight_);
+}
+
+// A control that takes the focus, by Tab, access key, click or program, scrolls into view.
+void Form::showFocused(QWidget* focused) {
+    if (focused && scroller_->widget()->isAncestorOf(focused))
+        scroller_->ensureWidgetVisible(focused);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (scroller_)
+        placeScroller();
 }
 
 Form* formOf(QWidget* control) {

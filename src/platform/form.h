@@ -1,10 +1,14 @@
 // A window of the program: designed caption, outer size and position, the face
 // colour and window font, and the keyboard roles of its default and cancel buttons.
+// A window opens where designed when it fits on its screen's available area;
+// otherwise it is moved inside, and when it is larger than the area its controls
+// scroll as one fixed layout (the status bar stays at the window's bottom edge).
 #pragma once
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 #include <vector>
 
@@ -32,6 +36,12 @@ public:
     bool pressDefault();
     bool pressCancel();
 
+    // The scroll area that carries the controls while the window is smaller than
+    // its design, or nullptr while the controls lie on the window itself.
+    [[nodiscard]] QScrollArea* scroller() const { return scroller_; }
+
+    void setVisible(bool visible) override;
+
 signals:
     // The window was closed (and so hidden).
     void closed();
@@ -39,10 +49,19 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitIntoScreen();
+    void scrollControls(const QSize& client);
+    void placeScroller();
+    void showFocused(QWidget* focused);
+
     std::vector<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
+    bool fitted_ = false;             // the window was fitted to its screen when first shown
+    QScrollArea* scroller_ = nullptr; // see scroller()
+    int barHeight_ = 0;               // the status bar's strip below the scroll area
 };
 
 // The form that holds a control, or nullptr.

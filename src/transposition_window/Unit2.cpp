@@ -21,6 +21,18 @@ FontLook boldCaption(QRgb color) {
     return pixelFont("MS Sans Serif", 11, color, Bold);
 }
 
+// A caption in the look of the grid cells it explains.
+Label* legend(QWidget* parent, const char* name, QPoint position, const QString& caption,
+              QRgb background, QRgb color) {
+    auto* label = new Label(parent, name, position, QLatin1Char(' ') + caption + QLatin1Char(' '),
+                            boldCaption(color));
+    label->setAutoFillBackground(true);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, background);
+    label->setPalette(colours);
+    return label;
+}
+
 } // namespace
 
 TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
@@ -41,21 +53,28 @@ void TForm2::buildControlBox() {
     BitBtn2 = new BitButton(box, "BitBtn2", {8, 24, 209, 25}, ButtonKind::All,
                             "Transpositions-Keys abholen");
     Edit1 = new Edit(box, "Edit1", {8, 56, 209, 24}, {}, courier13Bold);
+    Edit1->setAccessibleName(QStringLiteral("erster Transpositionsschlüssel"));
     Edit2 = new Edit(box, "Edit2", {8, 88, 209, 24}, {}, courier13Bold);
+    Edit2->setAccessibleName(QStringLiteral("zweiter Transpositionsschlüssel"));
     BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK, "Codesatz abholen");
     StaticText3 = new Label(box, "StaticText3", QPoint{8, 152}, "Basis-Codesatz");
     Memo1 = new Memo(box, "Memo1", {8, 168, 209, 153}, courier13Bold);
+    Memo1->setAccessibleName("Basis-Codesatz");
     GroupBox4 = new GroupBox(box, "GroupBox4", {8, 328, 457, 153},
                              "Transpositions-Chiffre - Spaltentransposition");
     Memo2 = new Memo(GroupBox4, "Memo2", {8, 16, 425, 129},
                      pixelFont("Courier New", 16, clYellow, Bold), clBlack);
+    Memo2->setAccessibleName("Text der Spaltentransposition");
     Edit4 = new Edit(box, "Edit4", {8, 496, 121, 26}, {}, courier16Bold);
+    Edit4->setAccessibleName(QStringLiteral("Spaltenzahl des Dreiecks-Spaltentauschs"));
     GroupBox3 = new GroupBox(box, "GroupBox3", {8, 536, 449, 249}, "Encription-Code");
     Memo3 = new Memo(GroupBox3, "Memo3", {8, 16, 433, 89},
                      pixelFont("Courier New", 16, clYellow, Bold), clMaroon);
+    Memo3->setAccessibleName(QStringLiteral("verschlüsselter Codesatz (Encription-Code)"));
     BitBtn1 = new BitButton(box, "BitBtn1", {8, 792, 209, 25}, ButtonKind::Close);
 
     Edit3 = new Edit(box, "Edit3", {232, 24, 225, 24}, {}, courier13Bold);
+    Edit3->setAccessibleName("Sortierfolge der Keys");
     StaticText4 =
         new Label(box, "StaticText4", QPoint{232, 56}, "Sortierfolge der Keys", boldCaption(clRed));
     StaticText1 = new Label(box, "StaticText1", QPoint{232, 72},
@@ -82,15 +101,23 @@ void TForm2::buildControlBox() {
     StaticText8 =
         new Label(box, "StaticText8", QPoint{232, 304}, "Zeichenzahl Codesatz vor Tausch 2:");
     Label6 = new Label(box, "Label6", QPoint{440, 304}, "???", boldCaption(clGreen));
+    Label7 = new Label(box, "Label7", QPoint{136, 502}, {}, boldCaption(clRed));
+    Label8 = new Label(GroupBox3, "Label8", QPoint{8, 114}, {}, boldCaption(clMaroon));
+    StaticText9 = legend(GroupBox3, "StaticText9", QPoint{8, 140},
+                         QStringLiteral("Füllziffern nach dem Codesatz"), clYellow, clMaroon);
+    StaticText10 = legend(GroupBox3, "StaticText10", QPoint{8, 162},
+                          QStringLiteral("Dreiecksfelder der zweiten Tabelle"), clMaroon, clWhite);
+    BitBtn7 = new BitButton(box, "BitBtn7", {232, 792, 225, 25}, ButtonKind::All,
+                            "Gegenprobe: decodieren");
 
-    for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6})
+    for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
         step->setEnabled(false);
 }
 
 void TForm2::setTabOrder() {
     // The designed order within the control box; static texts take no focus.
     QWidget* const order[] = {BitBtn1, BitBtn2, Edit1,   Edit2, BitBtn3, Memo1, BitBtn4,
-                              BitBtn5, Edit3,   BitBtn6, Memo3, Memo2,   Edit4};
+                              BitBtn5, Edit3,   BitBtn6, Memo3, Memo2,   Edit4, BitBtn7};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -101,6 +128,7 @@ void TForm2::connectHandlers() {
     bind(BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     bind(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
     bind(BitBtn6, &QPushButton::clicked, this, &TForm2::BitBtn6Click);
+    bind(BitBtn7, &QPushButton::clicked, this, &TForm2::BitBtn7Click);
 }
 
 void TForm2::FormCreate() {

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TForm2 : public ui::Form {
@@ -18,8 +19,18 @@ public:
     explicit TForm2(const common::KeyMaterialProvider& mainWindow);
 
     // ---- program-wide state
-    std::string TranspositionText; // the transposition output; emptied by "Spalten-Transposition"
-    std::int32_t PlacedCount = 0;  // code characters placed into the grid
+    std::string TranspositionText; // the first transposition's output
+    std::int32_t PlacedCount = 0;  // code characters laid out in the first table
+    std::string LaidOutText;       // the code text as "Codesatz abholen" laid it out
+    int LaidOutWidth = 0;          // the width of its rows
+    bool FirstTranspositionDone = false;
+    std::string FinishedMessage; // the message to send, groups of five with the indicator group
+
+    // A window in which a step has run opens in its start state for the next message.
+    void OpenForNewMessage();
+    // The start state: every cell "?" on sky blue and shown, heads and key row 1 to 50,
+    // captions "???", edits and memos empty, only the first step enabled.
+    void ResetToStart();
 
     // ---- layout
     ui::Panel* Panel1;
@@ -54,6 +65,11 @@ public:
     ui::BitButton* BitBtn5;
     ui::Label* StaticText8;
     ui::Label* Label6;
+    ui::Label* Label7;       // how many rows the table shown in the grid has
+    ui::Label* Label8;       // where the indicator group stands in the message
+    ui::Label* StaticText9;  // the fill digits' colour
+    ui::Label* StaticText10; // the triangle cells' colour
+    ui::BitButton* BitBtn7;  // "Gegenprobe: decodieren"
 
     // ---- cell boards, built by FormCreate
     ui::CellBoard* TranspositionGrid;        // 50 rows x 50 columns
@@ -68,13 +84,30 @@ public:
     void BitBtn4Click(); // "Spalten-Transposition"
     void BitBtn5Click(); // "Dreiecks-Spaltentausch"
     void BitBtn6Click(); // "Fünfer-Gruppen erste Transposition"
+    void BitBtn7Click(); // "Gegenprobe: decodieren"
 
 private:
     const common::KeyMaterialProvider& mainWindow_;
 
+    bool stepsRun_ = false; // since the start state
+
     void buildControlBox();
     void setTabOrder();
     void connectHandlers();
+
+    // The steps' parts, in the order they run
+    void placeCodeText(const std::string& code, int width);
+    [[nodiscard]] bool refuseFirstTransposition(const std::string& key);
+    void showFill(const std::string& fill);
+    void showRanks(const std::string& key);
+    [[nodiscard]] bool refuseSecondTransposition(const std::string& key);
+    struct Indicator {
+        std::string group; // the random number as the key derivation used it
+        int distance;      // its place, counted in groups from the end of the message
+    };
+    [[nodiscard]] std::optional<Indicator> takeIndicator() const;
+    void showSecondTable(const std::string& key);
+    void showFinishedMessage(const Indicator& indicator);
 };
 
 extern TForm2* Form2;

@@ -1,16 +1,27 @@
-// The transposition window's steps.
-// The steps read the main window's key captions and CodeText at the moment they
-// run, and work directly on the cells of the grid, its heads and the key row.
+// The transposition window's steps. The first two read the main window's key
+// captions and code text at the moment they run and lay the code text out in the
+// grid; the last two compute both transpositions with the engine, show each table
+// in the grid and end with the message to send.
+#include "transposition_window/Unit2.h"
+
+#include "cipher/checkerboard.h"
+#include "cipher/ranking.h"
+#include "cipher/transposition.h"
 #include "common/five_group_toggle.h"
 #include "common/warning.h"
-#include "platform/application.h"
+#include "decoding_window/Unit3.h"
+#include "platform/ansi.h"
+#include "runtime/chars.h"
 #include "runtime/runtime.h"
-#include "transposition_window/Unit2.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+using namespace ui;
 
 namespace {
 
@@ -18,8 +29,24 @@ constexpr int GridRows = 50;
 constexpr int GridColumns = 50;
 const std::string Unfilled = "?"; // the caption of a grid cell that holds no code character
 
+// The looks of the grid's cells.
+struct CellLook {
+    QRgb background;
+    QRgb font;
+};
+constexpr CellLook PlainCell{clSkyBlue, clBlack};
+constexpr CellLook FillCell{clYellow, clMaroon};
+constexpr CellLook TriangleCell{clMaroon, clWhite};
+
+const QString NewTableHint = QStringLiteral("\"ENCODING\" und \"Transpositionstabelle erstellen\" "
+                                            "beginnen eine neue Tabelle.");
+
 int gridSlot(int row, int column) {
     return GridColumns * row + column;
+}
+
+std::string character(const std::string& text, std::size_t i) {
+    return text.substr(i, 1);
 }
 
 // L: the length of the first key as the main window shows it now; the start
@@ -28,10 +55,14 @@ int rowWidth(const std::string& firstKey) {
     return static_cast<int>(std::min<std::size_t>(firstKey.size(), GridColumns));
 }
 
+int rowsFor(std::size_t length, int width) {
+    return width == 0 ? 0 : static_cast<int>((length + width - 1) / width);
+}
+
 // The first key into the key row; the cells from L on keep their numbers.
-void writeKeyRow(ui::CellBoard& keyRow, const std::string& key, int width) {
+void writeKeyRow(CellBoard& keyRow, const std::string& key, int width) {
     for (int i = 0; i < width; ++i)
-        keyRow.setText(i, key.substr(static_cast<std::size_t>(i), 1));
+        keyRow.setText(i, character(key, static_cast<std::size_t>(i)));
 }
 
 // Hides the grid columns, the column heads and the key-row cells from `first` on.
@@ -45,21 +76,7 @@ void hideColumnsFrom(TForm2& form, int first) {
     }
 }
 
-// Lays the text out row by row in rows of `width` cells, one character a cell.
-void placeRows(TForm2& form, const std::string& text, int width) {
-    int row = 0;
-    int column = 0;
-    for (const char character : text) {
-        form.TranspositionGrid->setText(gridSlot(row, column), std::string(1, character));
-        ++form.PlacedCount;
-        if (++column == width) {
-            column = 0;
-            ++row;
-        }
-    }
-}
-
-void hideUnfilledCells(ui::CellBoard& grid) {
+void hideUnfilledCells(CellBoard& grid) {
     for (int slot = 0; slot < grid.count(); ++slot)
         if (grid.text(slot) == Unfilled)
             grid.setCellVisible(slot, false);
@@ -73,22 +90,87 @@ void hideHeadsOfEmptyRows(TForm2& form) {
             form.TranspositionRowHeads->setCellVisible(row, false);
 }
 
-void reportOverflow(std::size_t placed, std::size_t total, int width) {
-    common::warn(QStringLiteral("Nur %1 von %2 Zeichen des Codesatzes passen in die Tabelle "
-                                "(%3 Zeilen zu je %4 Zeichen); die restlichen %5 Zeichen "
-                                "wurden nicht eingetragen.")
-                     .arg(placed)
-                     .arg(total)
-                     .arg(GridRows)
-                     .arg(width)
-                     .arg(total - placed));
+void setLook(CellBoard& grid, int slot, const CellLook& look) {
+    grid.setColor(slot, look.background);
+    grid.setFontColor(slot, look.font);
+}
+
+// "Tabelle mit 63 Zeilen, gezeigt werden die ersten 50" where the grid is too short.
+QString rowsCaption(const QString& table, int rows) {
+    QString caption = QStringLiteral("%1: %2 Zeilen").arg(table).arg(rows);
+    if (rows > GridRows)
+        caption += QStringLiteral(", gezeigt werden die ersten %1").arg(GridRows);
+    return caption;
+}
+
+// A key's ranks in column order, separated by blanks.
+std::string ranksText(const std::string& key) {
+    std::string text;
+    for (const int rank : cipher::rankKey(key))
+        text += (text.empty() ? "" : " ") + rtl::IntToStr(rank);
+    return text;
+}
+
+// The code of "." on the board the encoding used, or nothing when "." is not on it.
+std::optional<std::string> fullStopCode(const cipher::Checkerboard& board) {
+    const auto code = cipher::encodeCharacter(".", board);
+    if (!code)
+        return std::nullopt;
+    return code->digits;
 }
 
 } // namespace
 
+void TForm2::OpenForNewMessage() {
+    if (stepsRun_)
+        ResetToStart();
+    // Not modal. A window that is still open behind the main window comes to the front.
+    const bool alreadyOpen = isVisible();
+    show();
+    if (alreadyOpen) {
+        raise();
+        activateWindow();
+    }
+}
+
+void TForm2::ResetToStart() {
+    for (int slot = 0; slot < TranspositionGrid->count(); ++slot) {
+        TranspositionGrid->setText(slot, Unfilled);
+        setLook(*TranspositionGrid, slot, PlainCell);
+        TranspositionGrid->setCellVisible(slot, true);
+    }
+    for (CellBoard* heads :
+         {TranspositionColumnHeads, TranspositionKeyRow, TranspositionRowHeads}) {
+        for (int i = 0; i < heads->count(); ++i) {
+            heads->setText(i, rtl::IntToStr(i + 1));
+            heads->setCellVisible(i, true);
+        }
+    }
+    for (Label* caption : {Label1, Label2, Label3, Label4, Label5, Label6})
+        caption->setCaption(QStringLiteral("???"));
+    for (Label* caption : {Label7, Label8})
+        caption->setCaption({});
+    for (Edit* edit : {Edit1, Edit2, Edit3, Edit4})
+        edit->clear();
+    for (Memo* memo : {Memo1, Memo2, Memo3})
+        memo->clear();
+    BitBtn2->setEnabled(true);
+    for (BitButton* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
+        step->setEnabled(false);
+    BitBtn6->setText(QStringLiteral("Fünfer-Gruppen erste Transposition"));
+    TranspositionText.clear();
+    PlacedCount = 0;
+    LaidOutText.clear();
+    LaidOutWidth = 0;
+    FirstTranspositionDone = false;
+    FinishedMessage.clear();
+    stepsRun_ = false;
+}
+
 void TForm2::BitBtn2Click() {
     BitBtn2->setEnabled(false);
     BitBtn3->setEnabled(true);
+    stepsRun_ = true;
 
     const std::string firstKey = mainWindow_.firstKey();
     Label1->setStr(mainWindow_.firstLength());
@@ -108,21 +190,32 @@ void TForm2::BitBtn3Click() {
 
     const std::string code = mainWindow_.codeText();
     Memo1->setStr(code);
-
-    // Only what the 50 rows of the current width hold is placed.
     const int width = rowWidth(mainWindow_.firstKey());
-    const std::size_t capacity = static_cast<std::size_t>(GridRows * width);
-    const std::string placed = code.substr(0, std::min(code.size(), capacity));
-    placeRows(*this, placed, width);
-    const int placedLength = static_cast<int>(placed.size());
-    Label3->setStr(rtl::IntToStr(width == 0 ? 0 : (placedLength + width - 1) / width));
-
+    placeCodeText(code, width);
+    Label3->setStr(rtl::IntToStr(rowsFor(code.size(), width)));
     hideUnfilledCells(*TranspositionGrid);
     hideHeadsOfEmptyRows(*this);
     Label4->setStr(rtl::IntToStr(PlacedCount));
+    if (width == 0 && !code.empty())
+        common::warn(QStringLiteral("Der erste Transpositionsschl\u00fcssel hat keine Ziffern, "
+                                    "der Codesatz hat keine Zeilen, in die er passt. ") +
+                     NewTableHint);
+}
 
-    if (placed.size() < code.size())
-        reportOverflow(placed.size(), code.size(), width);
+// The whole code text belongs to the table in rows of `width`; the grid shows its
+// first 50 rows.
+void TForm2::placeCodeText(const std::string& code, int width) {
+    LaidOutText = width == 0 ? std::string() : code;
+    LaidOutWidth = width;
+    PlacedCount = static_cast<std::int32_t>(LaidOutText.size());
+    const std::size_t shown = std::min(LaidOutText.size(), std::size_t{GridRows} * width);
+    for (std::size_t i = 0; i < shown; ++i)
+        TranspositionGrid->setText(
+            gridSlot(static_cast<int>(i) / width, static_cast<int>(i) % width),
+            character(LaidOutText, i));
+    const int rows = rowsFor(LaidOutText.size(), width);
+    Label7->setCaption(rows > GridRows ? rowsCaption(QStringLiteral("erste Tabelle"), rows)
+                                       : QString());
 }
 
 void TForm2::BitBtn4Click() {
@@ -133,28 +226,178 @@ void TForm2::BitBtn4Click() {
     Memo2->clear();
     TranspositionText.clear();
     PlacedCount = 0;
+
+    const std::string key = Edit1->str();
+    if (refuseFirstTransposition(key))
+        return;
+    const cipher::Checkerboard board = mainWindow_.checkerboardAsShown();
+    const auto stopCode = fullStopCode(board);
+    if (!stopCode) {
+        common::warn(QStringLiteral("Die VIC-Code-Tabelle enth\u00e4lt keinen Punkt, mit dem der "
+                                    "Codesatz aufgef\u00fcllt werden kann. Erst \"Keyword "
+                                    "anwenden\" und \"ENCODING\", dann ") +
+                     NewTableHint);
+        return;
+    }
+    const std::string fill = cipher::fillDigits(LaidOutText.size(), *stopCode,
+                                                static_cast<char>('0' + board.firstBlank));
+    showFill(fill);
+    showRanks(key);
+    TranspositionText = cipher::columnarTranspose(LaidOutText + fill, key);
+    Memo2->setStr(TranspositionText);
+    Label5->setStr(rtl::IntToStr(static_cast<std::int64_t>(TranspositionText.size())));
+    FirstTranspositionDone = true;
+}
+
+// The key fetched in step 2 must be digits and as wide as the rows the code text
+// was laid out in.
+bool TForm2::refuseFirstTransposition(const std::string& key) {
+    if (!rtl::allDigits(key)) {
+        common::warn(QStringLiteral("Der erste Transpositionsschl\u00fcssel \"%1\" hat keine "
+                                    "Ziffern, die Spalten k\u00f6nnen nicht geordnet werden. ")
+                         .arg(fromAnsi(key)) +
+                     NewTableHint);
+        return true;
+    }
+    if (static_cast<int>(key.size()) != LaidOutWidth) {
+        common::warn(QStringLiteral("Der erste Transpositionsschl\u00fcssel hat %1 Ziffern, der "
+                                    "Codesatz steht aber in Zeilen zu %2 Zeichen: die "
+                                    "Schl\u00fcssel wurden inzwischen neu abgeleitet. ")
+                         .arg(key.size())
+                         .arg(LaidOutWidth) +
+                     NewTableHint);
+        return true;
+    }
+    return false;
+}
+
+// The fill digits continue the last row of the code text, in their own colour,
+// and the rows they reach get their heads back.
+void TForm2::showFill(const std::string& fill) {
+    const std::size_t start = LaidOutText.size();
+    for (std::size_t i = 0; i < fill.size(); ++i) {
+        const int position = static_cast<int>(start + i);
+        const int row = position / LaidOutWidth;
+        if (row >= GridRows)
+            break;
+        const int slot = gridSlot(row, position % LaidOutWidth);
+        TranspositionGrid->setText(slot, character(fill, i));
+        setLook(*TranspositionGrid, slot, FillCell);
+        TranspositionGrid->setCellVisible(slot, true);
+        TranspositionRowHeads->setCellVisible(row, true);
+    }
+}
+
+// The column heads over the key show each column's rank; Edit3 the ranks in a row.
+void TForm2::showRanks(const std::string& key) {
+    const std::vector<int> ranks = cipher::rankKey(key);
+    for (std::size_t i = 0; i < ranks.size() && i < GridColumns; ++i)
+        TranspositionColumnHeads->setText(static_cast<int>(i), rtl::IntToStr(ranks[i]));
+    Edit3->setStr(ranksText(key));
 }
 
 void TForm2::BitBtn5Click() {
     BitBtn5->setEnabled(false);
 
-    // N, the triangle width, marks at most the grid's 50 columns.
     const std::int32_t triangleWidth = rtl::StrToInt(Label2->str());
-    const int columns = std::clamp(triangleWidth, 0, GridColumns);
-    for (int column = 0; column < columns; ++column)
-        for (int row = 0; row < GridRows; ++row)
-            TranspositionGrid->setText(gridSlot(row, column), Unfilled);
+    const std::string key = Edit2->str();
+    if (refuseSecondTransposition(key))
+        return;
+    const auto indicator = takeIndicator();
+    if (!indicator)
+        return;
+    Label6->setStr(rtl::IntToStr(static_cast<std::int64_t>(TranspositionText.size())));
+    showSecondTable(key);
+    Edit3->setStr(ranksText(key));
+    Edit4->setStr(rtl::IntToStr(triangleWidth));
+    showFinishedMessage(*indicator);
+}
 
-    // M, the largest number in the key-row cells of those columns.
-    std::int32_t largest = 0;
-    for (int column = 0; column < columns; ++column)
-        largest = std::max(largest, rtl::StrToInt(TranspositionKeyRow->text(column)));
-    if (largest >= 1)
-        Edit4->setStr(rtl::IntToStr(triangleWidth));
+// The first transposition must have run and the second key must be digits.
+bool TForm2::refuseSecondTransposition(const std::string& key) {
+    if (!FirstTranspositionDone) {
+        common::warn(QStringLiteral("Die Spalten-Transposition hat keinen Text ergeben, der "
+                                    "getauscht werden kann. ") +
+                     NewTableHint);
+        return true;
+    }
+    if (!rtl::allDigits(key)) {
+        common::warn(QStringLiteral("Der zweite Transpositionsschl\u00fcssel \"%1\" hat keine "
+                                    "Ziffern, die Spalten k\u00f6nnen nicht geordnet werden. ")
+                         .arg(fromAnsi(key)) +
+                     NewTableHint);
+        return true;
+    }
+    return false;
+}
+
+// The random number and the date as the key derivation used them (its cells): the
+// indicator group and its distance from the end of the message.
+std::optional<TForm2::Indicator> TForm2::takeIndicator() const {
+    const std::string random = mainWindow_.derivedRandomNumber();
+    const std::string date = mainWindow_.derivedDate();
+    const int distance = date.size() == 6 ? cipher::indicatorDistance(date[5]) : 0;
+    if (random.size() == 5 && rtl::allDigits(random) && distance > 0)
+        return Indicator{random, distance};
+    common::warn(QStringLiteral("Die Kenngruppe kann nicht gebildet werden: die Zufallszahl "
+                                "\"%1\" und das Datum \"%2\" der Schl\u00fcsselableitung "
+                                "m\u00fcssen aus Ziffern bestehen.")
+                     .arg(fromAnsi(random), fromAnsi(date)));
+    return std::nullopt;
+}
+
+// The second table in place of the first: as wide as the second key, the key and
+// its ranks above it, the triangle cells in their colour, every other cell hidden.
+void TForm2::showSecondTable(const std::string& key) {
+    const cipher::DisruptedTable table = cipher::disruptedTable(TranspositionText.size(), key);
+    const std::string cells = cipher::fillDisruptedTable(TranspositionText, table);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < GridColumns; ++column) {
+            const int slot = gridSlot(row, column);
+            const bool exists = column < table.width && table.exists(row, column);
+            TranspositionGrid->setCellVisible(slot, exists);
+            if (!exists)
+                continue;
+            TranspositionGrid->setText(
+                slot, character(cells, static_cast<std::size_t>(row * table.width + column)));
+            setLook(*TranspositionGrid, slot,
+                    table.inTriangle(row, column) ? TriangleCell : PlainCell);
+        }
+        TranspositionRowHeads->setCellVisible(row, row < table.rows);
+    }
+    const std::vector<int> ranks = cipher::rankKey(key);
+    for (int column = 0; column < GridColumns; ++column) {
+        const bool used = column < table.width;
+        const auto i = static_cast<std::size_t>(column);
+        TranspositionKeyRow->setText(column, used ? character(key, i) : rtl::IntToStr(column + 1));
+        TranspositionColumnHeads->setText(column, used ? rtl::IntToStr(ranks[i])
+                                                       : rtl::IntToStr(column + 1));
+        TranspositionKeyRow->setCellVisible(column, used);
+        TranspositionColumnHeads->setCellVisible(column, used);
+    }
+    Label7->setCaption(rowsCaption(QStringLiteral("zweite Tabelle"), table.rows));
+}
+
+// The second transposition's output in groups of five with the indicator group.
+void TForm2::showFinishedMessage(const Indicator& indicator) {
+    const std::string second = cipher::disruptedTranspose(TranspositionText, Edit2->str());
+    const cipher::Message message =
+        cipher::insertIndicator(second, indicator.group, indicator.distance);
+    FinishedMessage = message.text();
+    Memo3->setStr(FinishedMessage);
+    Label8->setCaption(QStringLiteral("Kenngruppe %1 an Stelle %2 von %3")
+                           .arg(fromAnsi(indicator.group))
+                           .arg(message.indicator + 1)
+                           .arg(message.groups.size()));
+    BitBtn7->setEnabled(true);
 }
 
 void TForm2::BitBtn6Click() {
     common::toggleFiveGroups(BitBtn6, Memo2, TranspositionText,
                              QStringLiteral("Fünfer-Gruppen erste Transposition"),
                              QStringLiteral("Blocktext erste Transposition"));
+}
+
+void TForm2::BitBtn7Click() {
+    Form3->StartCounterCheck(FinishedMessage);
 }

@@ -161,7 +161,9 @@ private slots:
         QCOMPARE(Form1->CleanText, cleaned);
     }
 
-    void transpositionToggleShowsTheEmptiedOutput() {
+    void transpositionToggleShowsTheFirstTransposition() {
+        Form1->Button1->setEnabled(true);
+        Form1->Button1->click(); // the checkerboard, for the fill
         Form1->Label6->setCaption(QStringLiteral("31415"));
         Form1->CodeText = digitString(23);
         Form1->BitBtn7->setEnabled(true);
@@ -169,18 +171,22 @@ private slots:
         QVERIFY(!Form2->BitBtn6->isEnabled());
         Form2->BitBtn2->click();
         Form2->BitBtn3->click();
-        Form2->BitBtn4->click(); // "Spalten-Transposition" empties the output
+        Form2->BitBtn4->click(); // "Spalten-Transposition"
         QVERIFY(Form2->BitBtn6->isEnabled());
+        const std::string transposed = Form2->TranspositionText;
+        QCOMPARE(transposed.size(), std::size_t{25});
         const QStringList grid = cellTexts(Form2->TranspositionGrid);
 
         Form2->BitBtn6->click();
         QCOMPARE(Form2->BitBtn6->text(), QStringLiteral("Blocktext erste Transposition"));
-        QVERIFY(Form2->Memo2->toPlainText().isEmpty());
+        QVERIFY(isGroupedFormOf(Form2->Memo2->str(), transposed));
         Form2->BitBtn6->click();
         QCOMPARE(Form2->BitBtn6->text(), QStringLiteral("Fünfer-Gruppen erste Transposition"));
-        QVERIFY(Form2->Memo2->toPlainText().isEmpty());
+        QCOMPARE(Form2->Memo2->str(), transposed);
+        QCOMPARE(Form2->TranspositionText, transposed);
         QCOMPARE(cellTexts(Form2->TranspositionGrid), grid);
         QCOMPARE(Form2->PlacedCount, 0);
+        QVERIFY(windows->noMessages());
     }
 };
 

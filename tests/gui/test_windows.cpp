@@ -620,25 +620,30 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("background");
+        QTest::addColumn<Qt::ScrollBarPolicy>("scrollBar");
+        const auto on = Qt::ScrollBarAlwaysOn;
         QTest::newRow("Form1.Memo1") << "Form1"
-                                     << "Memo1" << QColor(ui::clNavy);
+                                     << "Memo1" << QColor(ui::clNavy) << on;
         QTest::newRow("Form1.Memo2") << "Form1"
-                                     << "Memo2" << QColor(ui::clSkyBlue);
+                                     << "Memo2" << QColor(ui::clSkyBlue) << on;
         QTest::newRow("Form1.Memo3") << "Form1"
-                                     << "Memo3" << QColor(ui::clYellow);
+                                     << "Memo3" << QColor(ui::clYellow) << Qt::ScrollBarAlwaysOff;
+        QTest::newRow("Form1.Memo4") << "Form1"
+                                     << "Memo4" << QColor(ui::clWhite) << on;
         QTest::newRow("Form2.Memo2") << "Form2"
-                                     << "Memo2" << QColor(ui::clBlack);
+                                     << "Memo2" << QColor(ui::clBlack) << on;
         QTest::newRow("Form2.Memo3") << "Form2"
-                                     << "Memo3" << QColor(ui::clMaroon);
+                                     << "Memo3" << QColor(ui::clMaroon) << on;
     }
     void memosHaveTheirBackgroundsAndScrollBars() {
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QColor, background);
+        QFETCH(Qt::ScrollBarPolicy, scrollBar);
         const auto* memo = qobject_cast<const QPlainTextEdit*>(control(window, name));
         QVERIFY(memo);
         QCOMPARE(memo->palette().color(QPalette::Active, QPalette::Base), background);
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->verticalScrollBarPolicy(), scrollBar);
     }
 
     void theGroupBoxesLieWhereDesigned_data() {
