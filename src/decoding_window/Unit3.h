@@ -54,7 +54,16 @@ public:
     ui::Label* StaticText7;
     ui::Label* Label10; // agent number
     ui::Label* StaticText8;
-    ui::Label* Label11; // key phrase
+    ui::Memo* Memo6; // key phrase, wrapped anywhere as it may have no blanks
+
+    // The derived keys and their ranks
+    ui::GroupBox* GroupBox4;
+    ui::Label* StaticText9;
+    ui::Label* Label2; // first transposition length
+    ui::Label* StaticText10;
+    ui::Label* Label3; // second transposition length
+    // The checkerboard built from the keyword
+    ui::GroupBox* GroupBox5;
 
     // The steps, each with a caption of what it shows
     ui::BitButton* BitBtn2; // "Kenngruppe herauslösen"
@@ -62,15 +71,6 @@ public:
     ui::Label* Label12;
     ui::BitButton* BitBtn3; // "Schlüssel ableiten"
     ui::Label* Label13;
-    ui::Label* StaticText9;
-    ui::Label* StaticText10;
-    ui::Label* StaticText11;
-    ui::Label* StaticText12;
-    ui::Label* StaticText13;
-    ui::Label* Label2; // first transposition length
-    ui::Label* StaticText14;
-    ui::Label* Label3; // second transposition length
-    ui::Label* StaticText15;
     ui::BitButton* BitBtn4; // "Tausch 2 rückgängig"
     ui::Label* Label14;
     ui::Memo* Memo2;        // the text after undoing the disrupted transposition
@@ -78,11 +78,11 @@ public:
     ui::Label* Label15;
     ui::Memo* Memo3;        // the code digits
     ui::BitButton* BitBtn6; // "Tabelle rückwärts anwenden"
-    ui::Label* Label16;
+    ui::Label* Label16;     // also says when the fill's last digit was dropped
     ui::Memo* Memo4;        // the decoded text in the cipher alphabet
     ui::BitButton* BitBtn7; // "Klartext"
     ui::Label* Label17;
-    ui::Memo* Memo5;  // the readable text
+    ui::Memo* Memo5;   // the readable text
     ui::Label* Label4; // the counter-check's verdict
     ui::BitButton* BitBtn1;
 
@@ -148,9 +148,10 @@ private:
     void resetKeyCells();
     void showKeyCells(ui::CellBoard& cells, const std::string& key);
     // The table of `cells` (row by row) under `key`, its first 50 rows; the cells
-    // whose `triangle` flag is set in the triangles' colours.
+    // whose `triangle` flag is set in the triangles' colour. `name` and the number
+    // of rows go into the caption of the grid's group box.
     void showTable(const std::string& cells, const std::string& key,
-                   const std::vector<bool>& triangle);
+                   const std::vector<bool>& triangle, const QString& name);
 };
 
 extern TForm3* Form3;
