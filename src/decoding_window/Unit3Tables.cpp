@@ -3,6 +3,7 @@
 #include "decoding_window/Unit3.h"
 
 #include "cipher/ranking.h"
+#include "common/table_grid.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>
@@ -12,39 +13,17 @@ using namespace ui;
 
 namespace {
 
-constexpr int GridRows = 50;
-constexpr int GridColumns = 50;
+using common::character;
+using common::GridColumns;
+using common::GridRows;
+using common::gridSlot;
+using common::PlainCell;
+using common::rowsCaption;
+using common::setLook;
+using common::TriangleCell;
+
 constexpr int KeyCells = 50; // digits in slots 0-49, their ranks in 50-99
 const std::string Unknown = "?";
-
-struct CellLook {
-    QRgb background;
-    QRgb font;
-};
-constexpr CellLook PlainCell{clSkyBlue, clBlack};
-constexpr CellLook TriangleCell{clMaroon, clWhite};
-
-int gridSlot(int row, int column) {
-    return GridColumns * row + column;
-}
-
-std::string character(const std::string& text, std::size_t i) {
-    return text.substr(i, 1);
-}
-
-void setLook(CellBoard& grid, int slot, const CellLook& look) {
-    grid.setColor(slot, look.background);
-    grid.setFontColor(slot, look.font);
-}
-
-// "zweite Tabelle (Tausch 2): 63 Zeilen, gezeigt werden die ersten 50" where the
-// grid is too short.
-QString tableCaption(const QString& name, int rows) {
-    QString caption = QStringLiteral("%1: %2 Zeilen").arg(name).arg(rows);
-    if (rows > GridRows)
-        caption += QStringLiteral(", gezeigt werden die ersten %1").arg(GridRows);
-    return caption;
-}
 
 } // namespace
 
@@ -109,5 +88,5 @@ void TForm3::showTable(const std::string& cells, const std::string& key,
         for (CellBoard* heads : {DecodeColumnHeads, DecodeKeyRow, DecodeRankRow})
             heads->setCellVisible(column, used);
     }
-    GroupBox1->setTitle(tableCaption(name, rows));
+    GroupBox1->setTitle(rowsCaption(name, rows));
 }
