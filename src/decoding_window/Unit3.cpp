@@ -50,36 +50,35 @@ CellText numbered() {
     return [](int row, int column) { return rtl::IntToStr(row + column + 1); };
 }
 
-// A block of the 15 by 15 cells of the grid and its heads: disabled, "Arial" 7 pt.
-CellBlock smallCells(int rows, int columns, QPoint origin, QPoint step, QRgb background, bool bold,
-                     QRgb fontColor, CellText text) {
+// A block of disabled cells of one size and font.
+CellBlock cellBlock(int rows, int columns, QPoint origin, QPoint step, QSize size,
+                    const FontLook& font, QRgb background, QRgb fontColor, CellText text) {
     return CellBlock{.rows = rows,
                      .columns = columns,
                      .origin = origin,
                      .step = step,
-                     .size = {15, 15},
+                     .size = size,
                      .background = background,
-                     .font = FontLook{"Arial", 7, clBlack, bold ? Bold : Regular}.font(),
+                     .font = font.font(),
                      .fontColor = fontColor,
                      .enabled = false,
                      .text = std::move(text),
                      .adjust = {}};
 }
 
+// The 15 by 15 cells of the grid, its heads and the keys: "Arial" 7 pt.
+CellBlock smallCells(int rows, int columns, QPoint origin, QPoint step, QRgb background, bool bold,
+                     QRgb fontColor, CellText text) {
+    return cellBlock(rows, columns, origin, step, {15, 15},
+                     {"Arial", 7, clBlack, bold ? Bold : Regular}, background, fontColor,
+                     std::move(text));
+}
+
 // The larger cells of the indicator and the checkerboard: "Courier New" 10 pt bold.
 CellBlock boardCells(int rows, int columns, QPoint origin, QPoint step, QRgb background,
                      QRgb fontColor, CellText text) {
-    return CellBlock{.rows = rows,
-                     .columns = columns,
-                     .origin = origin,
-                     .step = step,
-                     .size = {22, 25},
-                     .background = background,
-                     .font = FontLook{"Courier New", 10, clBlack, Bold}.font(),
-                     .fontColor = fontColor,
-                     .enabled = false,
-                     .text = std::move(text),
-                     .adjust = {}};
+    return cellBlock(rows, columns, origin, step, {22, 25}, {"Courier New", 10, clBlack, Bold},
+                     background, fontColor, std::move(text));
 }
 
 // A key's cells: digits 0-24 above their ranks, digits 25-49 above theirs; the
