@@ -1,5 +1,6 @@
-// Renders the main window and the transposition window to PNG files, after a
-// complete run of every stage on the start values.
+// Renders the main window, the transposition window and the decoding window to
+// PNG files, after a complete run of every stage on the start values and the
+// decoding of the message sent.
 //   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--small-screen]
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
 // pictures then have that many device pixels per layout pixel. It sets
@@ -8,6 +9,7 @@
 // designed; --small-screen renders the main window alone as it opens on a
 // screen of 1366 x 768, moved into the screen with its controls scrolling, to
 // small-screen.png.
+#include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "platform/offscreen.h"
 #include "support/stage_walk.h"
@@ -63,12 +65,15 @@ int main(int argc, char* argv[]) {
     // No box may wait for an answer here; a stage's message is printed instead.
     support::WindowHarness windows(support::WindowHarness::Boxes::Print);
     Form1->show();
-    if (run)
+    if (run) {
         support::runEncryption();
+        support::runCounterCheck();
+    }
 
     const bool ok = smallScreen
                         ? save(Form1, folder + QStringLiteral("/small-screen.png"))
                         : save(Form1, folder + QStringLiteral("/main-window.png")) &&
-                              save(Form2, folder + QStringLiteral("/transposition-window.png"));
+                              save(Form2, folder + QStringLiteral("/transposition-window.png")) &&
+                              save(Form3, folder + QStringLiteral("/decoding-window.png"));
     return ok ? 0 : 1;
 }
