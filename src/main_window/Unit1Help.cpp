@@ -100,4 +100,5 @@ const ui::ToolTip ToolTips[] = {
 
 void TForm1::addExplanations() {
     ui::setToolTips(*this, ToolTips);
+    ui::installHelp(*this, QStringLiteral(":/help/Unit1Help.html"));
 }

@@ -54,4 +54,5 @@ const ui::ToolTip ToolTips[] = {
 
 void TForm2::addExplanations() {
     ui::setToolTips(*this, ToolTips);
+    ui::installHelp(*this, QStringLiteral(":/help/Unit2Help.html"));
 }

@@ -5,7 +5,10 @@
 #include "platform/help.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
@@ -32,6 +35,27 @@ QList<QWidget*> explainedControls(const QString& name) {
     return controls;
 }
 
+// A window of three stage buttons A, B and C; a click enables the buttons its
+// handler names, like a stage that unlocks its successor.
+struct StageFixture {
+    ui::Form form{"Stages", "Stages", {100, 100, 400, 200}};
+    QPushButton* buttons[3]{};
+    QPushButton* other = new QPushButton("other", &form);
+
+    StageFixture(const QString& enabledAfterClick) {
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = new QPushButton(QString(QChar('A' + i)), &form);
+            buttons[i]->setObjectName(QString(QChar('A' + i)));
+            buttons[i]->move(10 + 60 * i, 10);
+            QObject::connect(buttons[i], &QPushButton::clicked, &form, [this, enabledAfterClick] {
+                for (QPushButton* button : buttons)
+                    button->setEnabled(enabledAfterClick.contains(button->objectName()));
+            });
+        }
+        form.setStageButtons({buttons[0], buttons[1], buttons[2]});
+    }
+};
+
 } // namespace
 
 class HelpTest : public support::WindowTest {
@@ -42,6 +66,89 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("main window") << "Form1";
         QTest::newRow("transposition window") << "Form2";
+    }
+
+    // F1 opens the window's own page, rich text in a scrolling view; a second F1
+    // brings back the same dialog.
+    void f1OpensTheWindowsHelp_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("firstStep");
+        QTest::newRow("main window") << "Form1" << QStringLiteral("Hilfe: DER VIC-Code – Encoding")
+                                     << QStringLiteral("Eingabetext bereinigen");
+        QTest::newRow("transposition window")
+            << "Form2" << QStringLiteral("Hilfe: Transpositions-Tabellen")
+            << QStringLiteral("Transpositions-Keys abholen");
+    }
+    void f1OpensTheWindowsHelp() {
+        QFETCH(QString, name);
+        QFETCH(QString, heading);
+        QFETCH(QString, firstStep);
+        ui::Form* form = window(name);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(ui::helpDialog(*form) == nullptr);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QWidget* dialog = ui::helpDialog(*form);
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->objectName(), QStringLiteral("HelpDialog"));
+        const auto* page = dialog->findChild<QTextBrowser*>();
+        QVERIFY(page != nullptr);
+        const QString text = page->toPlainText();
+        QVERIFY(text.startsWith(heading));
+        QVERIFY(text.contains(firstStep));
+        QVERIFY(page->toHtml().contains("font-weight")); // rich text, not the markup as text
+        dialog->resize(400, 200);                        // a small dialog scrolls its page
+        QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+
+        dialog->hide();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(ui::helpDialog(*form), dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(form->findChildren<QDialog*>().size(), qsizetype{1});
+    }
+
+    // After a stage's handler: the next enabled stage button after the pressed one,
+    // else the first enabled one; with none enabled the focus stays where it was.
+    void theFocusGoesToTheNextEnabledStage_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("enabledAfterClick");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the next one") << "A"
+                                      << "BC"
+                                      << "B";
+        QTest::newRow("a disabled one is skipped") << "A"
+                                                   << "C"
+                                                   << "C";
+        QTest::newRow("round to the first") << "C"
+                                            << "A"
+                                            << "A";
+        QTest::newRow("the pressed one, still enabled") << "B"
+                                                        << "B"
+                                                        << "B";
+        QTest::newRow("none enabled") << "B"
+                                      << ""
+                                      << "other";
+    }
+    void theFocusGoesToTheNextEnabledStage() {
+        QFETCH(QString, pressed);
+        QFETCH(QString, enabledAfterClick);
+        QFETCH(QString, focus);
+        StageFixture stages(enabledAfterClick);
+        stages.form.show();
+        stages.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&stages.form));
+        QCOMPARE(QApplication::focusWidget(), stages.buttons[0]); // shown: the first stage
+        stages.other->setObjectName("other");
+        stages.other->setFocus();
+        stages.form.findChild<QPushButton*>(pressed)->click();
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
     void everyStageAndBoardHasATooltip_data() { windows_data(); }
