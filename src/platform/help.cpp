@@ -39,11 +39,30 @@ QDialog* buildDialog(QWidget& window, const QString& page) {
     return dialog;
 }
 
+// A plain tooltip shows as one line; broken at blanks into lines of about
+// `width` characters, it stays narrow beside the control it explains.
+QString wrapped(const QString& text, qsizetype width) {
+    QString lines;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            lines += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += QLatin1Char(' ');
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+    }
+    return lines;
+}
+
 } // namespace
 
 void setToolTips(QWidget& window, std::span<const ToolTip> table) {
     for (const ToolTip& tip : table) {
-        const QString text = QString::fromUtf8(tip.text);
+        const QString text = wrapped(QString::fromUtf8(tip.text), 60);
         const QStringList names =
             QString::fromLatin1(tip.names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& name : names) {
