@@ -56,7 +56,9 @@ TForm1::TForm1()
     buildStatusBar();
     setTabOrder();
     connectHandlers();
+    setStageButtons({BitBtn2, BitBtn6, Button1, Button2, BitBtn7});
     FormCreate();
+    addExplanations();
 }
 
 void TForm1::setTabOrder() {

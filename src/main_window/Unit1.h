@@ -195,7 +195,8 @@ private:
     void buildStatusBar();
     void setTabOrder();
     void connectHandlers();
-    void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
+    void addExplanations(); // tooltips and the help page (Unit1Help.cpp)
+    void FormDateRule();    // Label7 from Edit7, Edit8 and Edit9
     std::string randomLetter() const;
 
     // "Eingabetext bereinigen"
