@@ -107,7 +107,9 @@ TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
     buildSteps();
     setTabOrder();
     connectHandlers();
+    setStageButtons({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7});
     FormCreate();
+    addExplanations();
 }
 
 void TForm3::buildMessageBox() {

@@ -100,6 +100,7 @@ public:
 
     // ---- handlers
     void FormCreate();
+    void addExplanations(); // tooltips and the help page (Unit3Help.cpp)
     void BitBtn2Click(); // "Kenngruppe herauslösen"
     void BitBtn3Click(); // "Schlüssel ableiten"
     void BitBtn4Click(); // "Tausch 2 rückgängig"

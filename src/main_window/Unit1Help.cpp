@@ -31,6 +31,9 @@ const ui::ToolTip ToolTips[] = {
                 "am Stück."},
     {"BitBtn8", "Zeigt die Ziffernfolge unter „Eingabetext codiert“ in Fünfer-Gruppen oder "
                 "wieder am Stück."},
+    {"BitBtn9", "Öffnet das Fenster „DER VIC-Code - Decoding“, das eine empfangene Nachricht "
+                "mit dem Keyword, dem Kennsatz, dem Datum und der Agenten-Kennzahl dieses "
+                "Fensters Schritt für Schritt entschlüsselt."},
 
     // The cell boards
     {"TextBoard",

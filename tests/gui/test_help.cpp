@@ -18,7 +18,9 @@ using namespace testing;
 namespace {
 
 ui::Form* window(const QString& name) {
-    return name == "Form1" ? static_cast<ui::Form*>(Form1) : static_cast<ui::Form*>(Form2);
+    if (name == "Form1")
+        return Form1;
+    return name == "Form2" ? static_cast<ui::Form*>(Form2) : static_cast<ui::Form*>(Form3);
 }
 
 // The stage buttons and every cell board of a window.
@@ -26,10 +28,13 @@ QList<QWidget*> explainedControls(const QString& name) {
     QList<QWidget*> controls;
     if (name == "Form1")
         controls = {Form1->BitBtn2, Form1->BitBtn6, Form1->Button1, Form1->Button2,
-                    Form1->BitBtn7, Form1->BitBtn4, Form1->BitBtn8};
-    else
+                    Form1->BitBtn7, Form1->BitBtn4, Form1->BitBtn8, Form1->BitBtn9};
+    else if (name == "Form2")
         controls = {Form2->BitBtn2, Form2->BitBtn3, Form2->BitBtn4,
                     Form2->BitBtn5, Form2->BitBtn6, Form2->BitBtn7};
+    else
+        controls = {Form3->BitBtn2, Form3->BitBtn3, Form3->BitBtn4,
+                    Form3->BitBtn5, Form3->BitBtn6, Form3->BitBtn7};
     for (ui::CellBoard* board : window(name)->findChildren<ui::CellBoard*>())
         controls << board;
     return controls;
@@ -66,6 +71,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("main window") << "Form1";
         QTest::newRow("transposition window") << "Form2";
+        QTest::newRow("decoding window") << "Form3";
     }
 
     // F1 opens the window's own page, rich text in a scrolling view; a second F1
@@ -79,6 +85,9 @@ private slots:
         QTest::newRow("transposition window")
             << "Form2" << QStringLiteral("Hilfe: Transpositions-Tabellen")
             << QStringLiteral("Transpositions-Keys abholen");
+        QTest::newRow("decoding window")
+            << "Form3" << QStringLiteral("Hilfe: DER VIC-Code – Decoding")
+            << QStringLiteral("Kenngruppe herauslösen");
     }
     void f1OpensTheWindowsHelp() {
         QFETCH(QString, name);

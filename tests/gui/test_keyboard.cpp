@@ -76,8 +76,8 @@ private slots:
     }
 
     // After the inputs are typed, Enter and Space alone run the whole encryption: each
-    // stage hands the focus to the next, into the transposition window and on to the
-    // counter-check.
+    // stage hands the focus to the next, into the transposition window and on through
+    // the counter-check's decoding.
     void runsEveryStageByKeyboardAlone() {
         QTest::keyClick(Form1->Memo1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Form1->Memo1, QStringLiteral("Treffen um 9 Uhr."));
@@ -106,7 +106,16 @@ private slots:
                  QStringList({"Form2.BitBtn2", "Form2.BitBtn3", "Form2.BitBtn4", "Form2.BitBtn5"}));
         QVERIFY(!Form2->FinishedMessage.empty());
         QCOMPARE(pressFocused(Qt::Key_Return), QStringLiteral("Form2.BitBtn7"));
-        QVERIFY(Form3->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+
+        pressed.clear();
+        for (int step = 0; step < 6; ++step)
+            pressed << pressFocused(step % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+        QCOMPARE(pressed, QStringList({"Form3.BitBtn2", "Form3.BitBtn3", "Form3.BitBtn4",
+                                       "Form3.BitBtn5", "Form3.BitBtn6", "Form3.BitBtn7"}));
+        QVERIFY(Form3->Memo5->toPlainText().startsWith(QStringLiteral("TREFFEN UM NEUN UHR.")));
+        QVERIFY(Form3->Label4->text().startsWith(QStringLiteral("Gegenprobe bestanden")));
+        QCOMPARE(focusName(), QStringLiteral("BitBtn2")); // round to the first step
         QVERIFY(windows->noMessages());
 
         Form2->activateWindow();
