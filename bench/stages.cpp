@@ -2,6 +2,7 @@
 
 #include "measure.h"
 
+#include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
@@ -212,6 +213,28 @@ void addHugeTextStages(std::vector<Stage>& stages) {
                       [] { Form1->BitBtn4->click(); }});
 }
 
+// The decoding window open on a received message of 251 groups (1,255 digits, the
+// indicator among them) under the start values' key material, with the steps
+// before `step` (1 to 6) already run.
+void decodingBefore(int step) {
+    const std::string message = digits(1255);
+    std::string grouped;
+    for (std::size_t i = 0; i < message.size(); i += 5)
+        grouped += (grouped.empty() ? "" : " ") + message.substr(i, 5);
+    Form1->BitBtn9->click();
+    Form3->Memo1->setStr(grouped);
+    flushRepaint();
+    ui::BitButton* const steps[] = {Form3->BitBtn2, Form3->BitBtn3, Form3->BitBtn4, Form3->BitBtn5,
+                                    Form3->BitBtn6};
+    for (int before = 1; before < step; ++before)
+        steps[before - 1]->click();
+}
+
+Stage decodingStep(int step, const char* name, ui::BitButton* TForm3::*button) {
+    return {std::string(name) + ", 1255 Ziffern", [step] { decodingBefore(step); },
+            [button] { (Form3->*button)->click(); }};
+}
+
 // One fresh window set, shown as the program shows it, with message boxes recorded
 // instead of shown.
 class Session {
@@ -278,6 +301,13 @@ std::vector<Stage> stageTable() {
              Form2->BitBtn4->click();
          },
          [] { Form2->BitBtn5->click(); }},
+        decodingStep(1, "Kenngruppe herausloesen", &TForm3::BitBtn2),
+        decodingStep(2, "Schluessel ableiten", &TForm3::BitBtn3),
+        decodingStep(3, "Tausch 2 rueckgaengig", &TForm3::BitBtn4),
+        decodingStep(4, "Spalten-Transposition rueckgaengig", &TForm3::BitBtn5),
+        decodingStep(5, "Tabelle rueckwaerts anwenden", &TForm3::BitBtn6),
+        decodingStep(6, "Klartext", &TForm3::BitBtn7),
+        {"the whole decoding, 1255 Ziffern", [] { decodingBefore(1); }, support::runDecodingSteps},
         {"repaint of the whole main window", nothing, [] { Form1->update(); }},
         {"repaint of the whole Form2",
          [] {

@@ -1,5 +1,6 @@
 #include "stage_walk.h"
 
+#include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "transposition_window/Unit2.h"
 
@@ -22,6 +23,17 @@ void runTranspositionSteps(int lastStep) {
 void runEncryption() {
     runMainStages();
     runTranspositionSteps();
+}
+
+void runDecodingSteps() {
+    for (ui::BitButton* step : {Form3->BitBtn2, Form3->BitBtn3, Form3->BitBtn4, Form3->BitBtn5,
+                                Form3->BitBtn6, Form3->BitBtn7})
+        step->click();
+}
+
+void runCounterCheck() {
+    Form2->BitBtn7->click();
+    runDecodingSteps();
 }
 
 } // namespace support

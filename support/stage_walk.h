@@ -14,5 +14,9 @@ void runTranspositionSteps(int lastStep = 5);
 
 // The whole encryption: the main window's stages, then every transposition step.
 void runEncryption();
+// The decoding window's six steps on the message its memo holds.
+void runDecodingSteps();
+// "Gegenprobe: decodieren" on the message just sent, then the six decoding steps.
+void runCounterCheck();
 
 } // namespace support

@@ -1,5 +1,7 @@
-// Renders the main window and the transposition window to PNG files, after a
-// complete run of every stage on the start values.
+// Renders the main window, the transposition window and the decoding window to
+// PNG files, after a complete run of every stage on the start values and the
+// decoding of the message sent, and with them a tooltip over the key grid
+// (tooltip.png) and the main window's help dialog (help.png).
 //   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--small-screen]
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
 // pictures then have that many device pixels per layout pixel. It sets
@@ -8,15 +10,21 @@
 // designed; --small-screen renders the main window alone as it opens on a
 // screen of 1366 x 768, moved into the screen with its controls scrolling, to
 // small-screen.png.
+#include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
+#include "platform/help.h"
 #include "platform/offscreen.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "transposition_window/Unit2.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QToolTip>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +36,48 @@ bool save(QWidget* window, const QString& path) {
     const bool saved = window->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
+}
+
+// The main window's "Ablaufsteuerung" with the tooltip that hovering the key grid
+// shows. The tooltip is a window of its own, so it is drawn onto the picture where
+// it stands on the screen.
+bool saveToolTip(const QString& path) {
+    QWidget* board = Form1->KeyWorkCells;
+    const QPoint hovered = board->mapTo(Form1, board->rect().center());
+    QWidget* under = Form1->childAt(hovered);
+    if (under == nullptr)
+        return false;
+    QHelpEvent hover(QEvent::ToolTip, under->mapFrom(Form1, hovered), Form1->mapToGlobal(hovered));
+    QApplication::sendEvent(under, &hover);
+    QApplication::processEvents();
+    QWidget* tip = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible())
+            tip = window;
+    if (tip == nullptr) {
+        std::printf("could not write %s: no tooltip shown\n", qPrintable(path));
+        return false;
+    }
+    const QRect tipArea(Form1->mapFromGlobal(tip->pos()), tip->size());
+    const QRect area = QRect(Form1->GroupBox4->mapTo(Form1, QPoint()), Form1->GroupBox4->size())
+                           .united(tipArea.adjusted(0, 0, 8, 8))
+                           .intersected(Form1->rect());
+    QPixmap picture = Form1->grab(area);
+    QPainter painter(&picture);
+    painter.drawPixmap(tipArea.topLeft() - area.topLeft(), tip->grab());
+    painter.end();
+    QToolTip::hideText();
+    const bool saved = picture.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+// The main window's help dialog as F1 opens it.
+bool saveHelp(const QString& path) {
+    if (auto* help = Form1->findChild<QAction*>(QStringLiteral("HelpAction")))
+        help->trigger(); // what F1 triggers
+    QWidget* dialog = ui::helpDialog(*Form1);
+    return dialog != nullptr && save(dialog, path);
 }
 
 // Takes --scale FACTOR out of the arguments into QT_SCALE_FACTOR and --small-screen
@@ -63,12 +113,17 @@ int main(int argc, char* argv[]) {
     // No box may wait for an answer here; a stage's message is printed instead.
     support::WindowHarness windows(support::WindowHarness::Boxes::Print);
     Form1->show();
-    if (run)
+    if (run) {
         support::runEncryption();
+        support::runCounterCheck();
+    }
 
     const bool ok = smallScreen
                         ? save(Form1, folder + QStringLiteral("/small-screen.png"))
                         : save(Form1, folder + QStringLiteral("/main-window.png")) &&
-                              save(Form2, folder + QStringLiteral("/transposition-window.png"));
+                              save(Form2, folder + QStringLiteral("/transposition-window.png")) &&
+                              save(Form3, folder + QStringLiteral("/decoding-window.png")) &&
+                              saveToolTip(folder + QStringLiteral("/tooltip.png")) &&
+                              saveHelp(folder + QStringLiteral("/help.png"));
     return ok ? 0 : 1;
 }

@@ -116,13 +116,19 @@ TranspositionKeys cutKeys(const std::string& readOut, std::int64_t firstLength,
     return {rtl::Copy(readOut, 1, firstLength), rtl::Copy(readOut, firstLength + 1, secondLength)};
 }
 
+std::optional<Error> dateFault(std::string_view date) {
+    if (date.size() != DateDigits || !rtl::allDigits(date))
+        return refusal("Das Datum muss aus sechs Ziffern bestehen, es lautet \"" +
+                       std::string(date) + "\".");
+    return std::nullopt;
+}
+
 namespace {
 
 std::optional<Error> refuseInputs(const std::string& phrase, std::string_view date,
                                   std::string_view random, const std::string& agent) {
-    if (date.size() != DateDigits || !rtl::allDigits(date))
-        return refusal("Das Datum muss aus sechs Ziffern bestehen, es lautet \"" +
-                       std::string(date) + "\".");
+    if (auto fault = dateFault(date))
+        return fault;
     if (random.size() != RandomDigits || !rtl::allDigits(random))
         return refusal("Die Zufallszahl muss aus f\xFCnf Ziffern bestehen, sie lautet \"" +
                        std::string(random) + "\".");

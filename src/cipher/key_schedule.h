@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,9 @@ struct KeySchedule {
     std::string firstKey;
     std::string secondKey;
 };
+
+// Why a date cannot take part, or nothing when it can: it must be six digits.
+[[nodiscard]] std::optional<Error> dateFault(std::string_view date);
 
 // The schedule from the key phrase (cleaned here), the six-digit date, the
 // five-digit random number and the agent number as typed. Refuses a date that is

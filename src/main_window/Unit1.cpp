@@ -56,7 +56,9 @@ TForm1::TForm1()
     buildStatusBar();
     setTabOrder();
     connectHandlers();
+    setStageButtons({BitBtn2, BitBtn6, Button1, Button2, BitBtn7});
     FormCreate();
+    addExplanations();
 }
 
 void TForm1::setTabOrder() {
@@ -66,8 +68,8 @@ void TForm1::setTabOrder() {
     QWidget* const order[] = {
         Memo1,     BitBtn2,     BitBtn4, BitBtn5, Edit7,     UpDown3, Edit8,     UpDown4, Edit9,
         UpDown5,   ComboBox2,   Edit5,   UpDown6, ComboBox3, BitBtn6, ComboBox1, UpDown1, UpDown2,
-        CheckBox1, RadioGroup1, Button1, Button2, BitBtn7,   BitBtn8, Memo4,     Memo2,   Edit4,
-        Memo3,     Edit6,       Edit1,   Edit2,   Edit3,     BitBtn3, BitBtn1};
+        CheckBox1, RadioGroup1, Button1, Button2, BitBtn7,   BitBtn8, Memo4,     BitBtn9, Memo2,
+        Edit4,     Memo3,       Edit6,   Edit1,   Edit2,     Edit3,   BitBtn3,   BitBtn1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -252,6 +254,10 @@ void TForm1::buildOutputSide() {
                             QStringLiteral("Fünfer-Gruppen"));
     Memo4 = new Memo(GroupBox2, "Memo4", {360, 142, 233, 121}, courier10Bold);
     Memo4->setAccessibleName("Ziffernfolge des codierten Textes");
+    // Under the digit string, right of the keys (a key of the spinner's agent
+    // numbers ends well before it).
+    BitBtn9 = new BitButton(GroupBox2, "BitBtn9", {408, 267, 185, 25}, ButtonKind::All,
+                            "Nachricht decodieren");
 
     const FontLook courier14Bold{"Courier New", 14, clGreen, Bold};
     StaticText22 =
@@ -313,6 +319,7 @@ void TForm1::connectHandlers() {
     bind(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     bind(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
     bind(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+    bind(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
     bind(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     bind(ComboBox1, &ComboBox::changed, this, &TForm1::ComboBox1Change);
     bind(ComboBox1, &ComboBox::keyPress, this, &TForm1::ComboBox1KeyPress);

@@ -109,7 +109,8 @@ public:
     ui::Memo* Memo2; // the block read out column by column
     ui::Label* StaticText28;
     ui::BitButton* BitBtn8;
-    ui::Memo* Memo4; // the digit string
+    ui::Memo* Memo4;        // the digit string
+    ui::BitButton* BitBtn9; // "Nachricht decodieren": opens the decoding window
     ui::Label* StaticText22;
     ui::Label* Label3; // the agent number as used
     ui::Label* StaticText23;
@@ -152,6 +153,7 @@ public:
     void Button2Click(); // "ENCODING"
     void BitBtn7Click(); // "Transpositionstabelle erstellen"
     void BitBtn8Click(); // "Fünfer-Gruppen" of the digit string
+    void BitBtn9Click(); // "Nachricht decodieren"
     void CheckBox1Click();
     void ComboBox1Change();
     void ComboBox1KeyPress(char& key);
@@ -193,7 +195,8 @@ private:
     void buildStatusBar();
     void setTabOrder();
     void connectHandlers();
-    void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
+    void addExplanations(); // tooltips and the help page (Unit1Help.cpp)
+    void FormDateRule();    // Label7 from Edit7, Edit8 and Edit9
     std::string randomLetter() const;
 
     // "Eingabetext bereinigen"

@@ -5,8 +5,10 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <optional>
 #include <stdexcept>
 
@@ -21,6 +23,19 @@ CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
     accessibility::installCellBoardTables();
+    if (groupBox != nullptr)
+        groupBox->installEventFilter(this);
+}
+
+bool CellBoard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == parentWidget() && !toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), toolTip(), parentWidget(), geometry());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CellBoard::add(const Cell& cell) {

@@ -67,6 +67,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The board lets the mouse through to its group box, which is asked for tooltips
+    // in its place; over the board's cells the board's own tooltip shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     [[nodiscard]] std::size_t index(int slot) const { return static_cast<std::size_t>(slot); }

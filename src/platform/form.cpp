@@ -41,6 +41,26 @@ void Form::setCancelButton(QAbstractButton* button) {
     cancelButton_ = button;
 }
 
+void Form::setStageButtons(std::initializer_list<QAbstractButton*> buttons) {
+    stageButtons_.assign(buttons.begin(), buttons.end());
+    // Connected after the handlers, so this runs once the handler has ended.
+    for (std::size_t i = 0; i < stageButtons_.size(); ++i)
+        connect(stageButtons_[i], &QAbstractButton::clicked, this,
+                [this, i] { focusStageFrom(i + 1); });
+}
+
+// The first enabled stage button from `first` on, wrapping round to the start.
+void Form::focusStageFrom(std::size_t first) {
+    const std::size_t count = stageButtons_.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        QAbstractButton* button = stageButtons_[(first + step) % count];
+        if (button && button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 bool Form::pressDefault() {
     for (const auto& button : defaultButtons_) {
         if (canPress(button)) {
@@ -91,6 +111,8 @@ void Form::setVisible(bool visible) {
         fitIntoScreen();
     }
     QWidget::setVisible(visible);
+    if (visible)
+        focusStageFrom(0);
 }
 
 // Where the window fits on the available area of its screen, it opens as it is.

@@ -1,5 +1,6 @@
 // A window of the program: designed caption, outer size and position, the face
-// colour and window font, and the keyboard roles of its default and cancel buttons.
+// colour and window font, the keyboard roles of its default and cancel buttons,
+// and the keyboard flow from one stage button to the next.
 // A window opens where designed when it fits on its screen's available area;
 // otherwise it is moved inside, and when it is larger than the area its controls
 // scroll as one fixed layout (the status bar stays at the window's bottom edge).
@@ -10,6 +11,7 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 namespace ui {
@@ -31,6 +33,13 @@ public:
     void addDefaultButton(QAbstractButton* button);
     // The button that Esc presses when the focused control does not take Esc itself.
     void setCancelButton(QAbstractButton* button);
+
+    // The buttons of the window's stages, in stage order; call once their handlers are
+    // connected. After a stage's handler has run, also one that stopped with a message,
+    // the focus goes to the first stage button after the pressed one that is now
+    // enabled, else to the first enabled one. Whenever the window is shown, the focus
+    // goes to its first enabled stage button. Where none is enabled the focus stays.
+    void setStageButtons(std::initializer_list<QAbstractButton*> buttons);
 
     // Press the default or cancel button as the keyboard would; false if none was pressed.
     bool pressDefault();
@@ -56,6 +65,9 @@ private:
     void scrollControls(const QSize& client);
     void placeScroller();
     void showFocused(QWidget* focused);
+    void focusStageFrom(std::size_t first);
+
+    std::vector<QPointer<QAbstractButton>> stageButtons_;
 
     std::vector<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;

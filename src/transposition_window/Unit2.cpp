@@ -43,7 +43,9 @@ TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
     buildControlBox();
     setTabOrder();
     connectHandlers();
+    setStageButtons({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn7});
     FormCreate();
+    addExplanations();
 }
 
 void TForm2::buildControlBox() {

@@ -94,6 +94,7 @@ private:
     void buildControlBox();
     void setTabOrder();
     void connectHandlers();
+    void addExplanations(); // tooltips and the help page (Unit2Help.cpp)
 
     // The steps' parts, in the order they run
     void placeCodeText(const std::string& code, int width);

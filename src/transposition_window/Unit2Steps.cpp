@@ -8,6 +8,7 @@
 #include "cipher/ranking.h"
 #include "cipher/transposition.h"
 #include "common/five_group_toggle.h"
+#include "common/table_grid.h"
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
 #include "platform/ansi.h"
@@ -25,29 +26,21 @@ using namespace ui;
 
 namespace {
 
-constexpr int GridRows = 50;
-constexpr int GridColumns = 50;
-const std::string Unfilled = "?"; // the caption of a grid cell that holds no code character
+using common::CellLook;
+using common::character;
+using common::FillCell;
+using common::GridColumns;
+using common::GridRows;
+using common::gridSlot;
+using common::PlainCell;
+using common::rowsCaption;
+using common::setLook;
+using common::TriangleCell;
 
-// The looks of the grid's cells.
-struct CellLook {
-    QRgb background;
-    QRgb font;
-};
-constexpr CellLook PlainCell{clSkyBlue, clBlack};
-constexpr CellLook FillCell{clYellow, clMaroon};
-constexpr CellLook TriangleCell{clMaroon, clWhite};
+const std::string Unfilled = "?"; // the caption of a grid cell that holds no code character
 
 const QString NewTableHint = QStringLiteral("\"ENCODING\" und \"Transpositionstabelle erstellen\" "
                                             "beginnen eine neue Tabelle.");
-
-int gridSlot(int row, int column) {
-    return GridColumns * row + column;
-}
-
-std::string character(const std::string& text, std::size_t i) {
-    return text.substr(i, 1);
-}
 
 // L: the length of the first key as the main window shows it now; the start
 // caption "???" gives 3. The grid has no column beyond its 50th.
@@ -88,19 +81,6 @@ void hideHeadsOfEmptyRows(TForm2& form) {
     for (int row = 0; row < GridRows; ++row)
         if (form.TranspositionGrid->text(gridSlot(row, 0)) == Unfilled)
             form.TranspositionRowHeads->setCellVisible(row, false);
-}
-
-void setLook(CellBoard& grid, int slot, const CellLook& look) {
-    grid.setColor(slot, look.background);
-    grid.setFontColor(slot, look.font);
-}
-
-// "Tabelle mit 63 Zeilen, gezeigt werden die ersten 50" where the grid is too short.
-QString rowsCaption(const QString& table, int rows) {
-    QString caption = QStringLiteral("%1: %2 Zeilen").arg(table).arg(rows);
-    if (rows > GridRows)
-        caption += QStringLiteral(", gezeigt werden die ersten %1").arg(GridRows);
-    return caption;
 }
 
 // A key's ranks in column order, separated by blanks.

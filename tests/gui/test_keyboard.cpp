@@ -1,9 +1,11 @@
-// The whole workflow without a mouse: the tab order, Enter and Space on buttons,
-// Esc and the access keys.
+// The whole workflow without a mouse: the tab order, the focus passed from stage to
+// stage, Enter and Space on buttons, Esc and the access keys.
 #include "gui_support.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace testing;
 
@@ -19,9 +21,29 @@ bool tabTo(QWidget* target) {
     return QApplication::focusWidget() == target;
 }
 
-void press(QWidget* button, Qt::Key key = Qt::Key_Return) {
-    QVERIFY2(tabTo(button), qPrintable(button->objectName()));
-    QTest::keyClick(button, key);
+// Presses the key on the focused control; returns its window's and its own name.
+QString pressFocused(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr)
+        return {};
+    const QString name = focused->window()->objectName() + '.' + focused->objectName();
+    QTest::keyClick(focused, key);
+    return name;
+}
+
+// Closes the next modal message box by pressing Enter on it, as a keyboard user
+// would, and keeps its text.
+void closeNextBoxWithEnter(QString& text) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        poll->deleteLater();
+    });
+    poll->start(10);
 }
 
 QString focusName() {
@@ -53,33 +75,94 @@ private slots:
                                                  "UpDown4", "Edit9", "UpDown5", "ComboBox2"}));
     }
 
+    // After the inputs are typed, Enter and Space alone run the whole encryption: each
+    // stage hands the focus to the next, into the transposition window and on through
+    // the counter-check's decoding.
     void runsEveryStageByKeyboardAlone() {
         QTest::keyClick(Form1->Memo1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(Form1->Memo1, QStringLiteral("Treffen um 9 Uhr."));
-        press(Form1->BitBtn2);
-        QCOMPARE(Form1->CleanText, std::string("TREFFEN/UM/NEUN/UHR."));
-        press(Form1->UpDown6, Qt::Key_Up);
+        QVERIFY(tabTo(Form1->UpDown6));
+        QTest::keyClick(Form1->UpDown6, Qt::Key_Up);
         QCOMPARE(Form1->Edit5->text(), QStringLiteral("18"));
-        press(Form1->BitBtn6, Qt::Key_Space);
+
+        QTest::keyClick(Form1->UpDown6, Qt::Key_Return); // the default button
+        QCOMPARE(Form1->CleanText, std::string("TREFFEN/UM/NEUN/UHR."));
+        QCOMPARE(pressFocused(Qt::Key_Space), QStringLiteral("Form1.BitBtn6"));
         QCOMPARE(Form1->Label4->text(), QStringLiteral("21"));
-        press(Form1->Button1);
+        QCOMPARE(pressFocused(Qt::Key_Return), QStringLiteral("Form1.Button1"));
         QCOMPARE(Form1->Edit4->text(), QStringLiteral("STEINBRU"));
-        press(Form1->Button2);
+        QCOMPARE(pressFocused(Qt::Key_Space), QStringLiteral("Form1.Button2"));
         QVERIFY(!Form1->CodeText.empty());
-        press(Form1->BitBtn7);
-        QVERIFY(Form2->isVisible());
+        QCOMPARE(pressFocused(Qt::Key_Return), QStringLiteral("Form1.BitBtn7"));
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+
+        QStringList pressed;
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) {
+            pressed << pressFocused(key);
+            if (pressed.size() == 2)
+                QCOMPARE(Form2->Label4->text(), QString::number(Form1->CodeText.size()));
+        }
+        QCOMPARE(pressed,
+                 QStringList({"Form2.BitBtn2", "Form2.BitBtn3", "Form2.BitBtn4", "Form2.BitBtn5"}));
+        QVERIFY(!Form2->FinishedMessage.empty());
+        QCOMPARE(pressFocused(Qt::Key_Return), QStringLiteral("Form2.BitBtn7"));
+        QVERIFY(QTest::qWaitForWindowActive(Form3));
+
+        pressed.clear();
+        for (int step = 0; step < 6; ++step)
+            pressed << pressFocused(step % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+        QCOMPARE(pressed, QStringList({"Form3.BitBtn2", "Form3.BitBtn3", "Form3.BitBtn4",
+                                       "Form3.BitBtn5", "Form3.BitBtn6", "Form3.BitBtn7"}));
+        QVERIFY(Form3->Memo5->toPlainText().startsWith(QStringLiteral("TREFFEN UM NEUN UHR.")));
+        QVERIFY(Form3->Label4->text().startsWith(QStringLiteral("Gegenprobe bestanden")));
+        QCOMPARE(focusName(), QStringLiteral("BitBtn2")); // round to the first step
         QVERIFY(windows->noMessages());
 
         Form2->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form2));
-        for (QWidget* step : {Form2->BitBtn2, Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5}) {
-            press(step);
-            QVERIFY2(!step->isEnabled(), qPrintable(step->objectName()));
-            if (step == Form2->BitBtn3)
-                QCOMPARE(Form2->Label4->text(), QString::number(Form1->CodeText.size()));
-        }
-        QTest::keyClick(Form2->BitBtn2, Qt::Key_C, Qt::AltModifier); // "S&chließen"
+        QTest::keyClick(Form2->BitBtn7, Qt::Key_C, Qt::AltModifier); // "S&chließen"
         QTRY_VERIFY(!Form2->isVisible()); // an access key animates the click first
+    }
+
+    // A stage that stops with a message box still hands the focus on, once the box
+    // is closed with Enter, to the stage it enabled.
+    void aStageStoppedByAMessageHandsTheFocusOn_data() {
+        QTest::addColumn<bool>("emptyText");
+        QTest::addColumn<bool>("equalBlanks");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("empty text")
+            << true << false << 1 << "Die Eingabeseite darf nicht leer sein!"
+            << "BitBtn6";
+        QTest::newRow("equal blank positions")
+            << false << true << 3
+            << QStringLiteral("... die Felstellenpositionen dürfen nicht gleich sein!")
+            << "Button2";
+    }
+    void aStageStoppedByAMessageHandsTheFocusOn() {
+        QFETCH(bool, emptyText);
+        QFETCH(bool, equalBlanks);
+        QFETCH(int, presses);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        if (emptyText)
+            Form1->Memo1->clear();
+        if (equalBlanks) {
+            QVERIFY(tabTo(Form1->UpDown1));
+            QTest::keyClick(Form1->UpDown1, Qt::Key_Up);
+            QCOMPARE(Form1->Edit2->text(), QStringLiteral("9"));
+        }
+        QVERIFY(tabTo(Form1->BitBtn2));
+        ui::setMessageBoxObserver({}); // the box goes to the screen
+        QString shown;
+        closeNextBoxWithEnter(shown);
+        for (int i = 0; i < presses; ++i)
+            pressFocused(i % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+        QCOMPARE(shown, message);
+        // The control that takes the focus when the window is active again.
+        QVERIFY(Form1->focusWidget() != nullptr);
+        QCOMPARE(Form1->focusWidget()->objectName(), focus);
     }
 
     void theKeywordBoxTakesTypedCapitalsOnly() {

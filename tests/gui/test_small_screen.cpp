@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
     }
 
-    // Form3 and Form4 fit and are only moved; Form1 and Form2 are cut to the screen.
+    // Form4 fits and is only moved; Form1, Form2 and Form3 are cut to the screen.
     void everyWindowOpensInsideTheScreen_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QPoint>("position");
@@ -73,8 +73,7 @@ private slots:
         const QSize screen = QSize(1366, 768) - frame;
         QTest::newRow("Form1") << "Form1" << QPoint(0, 0) << screen << true;
         QTest::newRow("Form2") << "Form2" << QPoint(0, 0) << screen << true;
-        QTest::newRow("Form3") << "Form3" << QPoint(192, 768 - 656) << QSize(1142, 656) - frame
-                               << false;
+        QTest::newRow("Form3") << "Form3" << QPoint(0, 0) << screen << true;
         QTest::newRow("Form4") << "Form4" << QPoint(1366 - 535, 768 - 263)
                                << QSize(535, 263) - frame << false;
     }
@@ -93,7 +92,7 @@ private slots:
     }
 
     void theControlsKeepTheirParentsAndPlacesOnTheScrolledLayout() {
-        for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2}) {
+        for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3}) {
             const QSize designed = form->size();
             const std::vector<Placed> before = placesIn(form);
             form->show();

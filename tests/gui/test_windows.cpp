@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("Form2") << "Form2"
                                << "Transpositions-Tabellen" << QRect(89, 147, 1400, 896);
         QTest::newRow("Form3") << "Form3"
-                               << "Form3" << QRect(192, 124, 1142, 656);
+                               << "DER VIC-Code - Decoding" << QRect(24, 40, 1856, 896);
         QTest::newRow("Form4") << "Form4"
                                << "Berechnung der Fehlstellen" << QRect(1083, 704, 535, 263);
     }
@@ -188,6 +188,7 @@ private slots:
                            {"Button1", Form1->Button1},
                            {"Button2", Form1->Button2},
                            {"BitBtn7", Form1->BitBtn7},
+                           {"BitBtn9", Form1->BitBtn9},
                            {"RadioGroup1", Form1->RadioGroup1},
                            {"GroupBox9", Form1->GroupBox9},
                            {"GroupBox7", Form1->GroupBox7},
@@ -268,10 +269,39 @@ private slots:
                            {"TranspositionKeyRow", Form2->TranspositionKeyRow},
                            {"TranspositionRowHeads", Form2->TranspositionRowHeads},
                        });
+        check("Form3", {
+                           {"Panel1", Form3->Panel1},
+                           {"GroupBox1", Form3->GroupBox1},
+                           {"GroupBox2", Form3->GroupBox2},
+                           {"GroupBox3", Form3->GroupBox3},
+                           {"GroupBox4", Form3->GroupBox4},
+                           {"GroupBox5", Form3->GroupBox5},
+                           {"Memo1", Form3->Memo1},
+                           {"Memo6", Form3->Memo6},
+                           {"Label1", Form3->Label1},
+                           {"Label2", Form3->Label2},
+                           {"Label3", Form3->Label3},
+                           {"Label4", Form3->Label4},
+                           {"Label5", Form3->Label5},
+                           {"Label10", Form3->Label10},
+                           {"BitBtn1", Form3->BitBtn1},
+                           {"BitBtn2", Form3->BitBtn2},
+                           {"BitBtn7", Form3->BitBtn7},
+                           {"Memo2", Form3->Memo2},
+                           {"Memo5", Form3->Memo5},
+                           {"DecodeGrid", Form3->DecodeGrid},
+                           {"DecodeColumnHeads", Form3->DecodeColumnHeads},
+                           {"DecodeKeyRow", Form3->DecodeKeyRow},
+                           {"DecodeRankRow", Form3->DecodeRankRow},
+                           {"DecodeRowHeads", Form3->DecodeRowHeads},
+                           {"IndicatorCells", Form3->IndicatorCells},
+                           {"FirstKeyCells", Form3->FirstKeyCells},
+                           {"SecondKeyCells", Form3->SecondKeyCells},
+                           {"BoardDigitHeads", Form3->BoardDigitHeads},
+                           {"CheckerboardCells", Form3->CheckerboardCells},
+                       });
         check("Form4", {{"StaticText1", Form4->StaticText1}});
     }
-
-    void theEmptyWindowHoldsNoControls() { QVERIFY(Form3->findChildren<QWidget*>().isEmpty()); }
 
     void controlsShowTheirStartContentsAndStates_data() {
         QTest::addColumn<QString>("window");
@@ -341,6 +371,7 @@ private slots:
         f1("Button1", "Keyword anwenden", false);
         f1("Button2", "ENCODING", false);
         f1("BitBtn7", "Transpositionstabelle erstellen", false);
+        f1("BitBtn9", "Nachricht decodieren");
         f1("RadioGroup1", "Arbeitsrichtung");
         f1("RadioGroup1Item0", "Restalphabet Keyword revers eintragen");
         f1("RadioGroup1Item1", "Restalphabet Keyword direkt eintragen");
@@ -403,6 +434,24 @@ private slots:
         f2("BitBtn5", "Dreiecks-Spaltentausch", false);
         f2("StaticText8", "Zeichenzahl Codesatz vor Tausch 2:");
         f2("Label6", "???");
+
+        f2("BitBtn7", "Gegenprobe: decodieren", false);
+        // The decoding window: only the first step can start
+        const auto f3 = [&](const char* name, const QString& text, bool enabled = true) {
+            row("Form3", name, text, enabled);
+        };
+        f3("GroupBox1", "Decodier-Tabelle");
+        f3("GroupBox2", "Steuerbox");
+        f3("StaticText1", "Empfangene Nachricht");
+        f3("Memo1", {});
+        f3("GroupBox3", QStringLiteral("Schlüsselmaterial aus dem Hauptfenster"));
+        f3("BitBtn2", QStringLiteral("Kenngruppe herauslösen"));
+        f3("BitBtn3", QStringLiteral("Schlüssel ableiten"), false);
+        f3("BitBtn4", QStringLiteral("Tausch 2 rückgängig"), false);
+        f3("BitBtn5", "Spalten-Transposition rückgängig", false);
+        f3("BitBtn6", QStringLiteral("Tabelle rückwärts anwenden"), false);
+        f3("BitBtn7", "Klartext", false);
+        f3("BitBtn1", QStringLiteral("S&chließen"));
 
         row("Form4", "StaticText1",
             QStringLiteral("Fehlstellen-Berechnung für das Straddling Checker-Board"));

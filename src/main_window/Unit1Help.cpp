@@ -1,0 +1,107 @@
+// The main window's explanations: a German tooltip for every stage button, every
+// cell board and the key material, and the help page behind F1.
+#include "main_window/Unit1.h"
+
+#include "platform/help.h"
+
+namespace {
+
+const ui::ToolTip ToolTips[] = {
+    // The stages, in their order
+    {"BitBtn2",
+     "Bereinigt den Text der Eingabeseite auf das Alphabet der Chiffre: Großbuchstaben, "
+     "„/“ für Leerzeichen und Zeilenumbrüche, Ziffern als Zahlwörter, Umlaute und „ß“ als zwei "
+     "Buchstaben. Das Ergebnis steht danach Zeichen für Zeichen auf der Texttafel rechts."},
+    {"BitBtn6",
+     "Leitet die Schlüssel ab: Zufallszahl minus Datum, Kettenaddition auf zehn Stellen, die "
+     "Rangzahlen des Kennsatzes, Summe, Ersetzung und der Block aus 50 Ziffern. Die Werte "
+     "füllen „Mathematische Grundwerte“ und das Schlüsselraster, Längen und "
+     "Transpositionsschlüssel stehen auf der Ausgabeseite."},
+    {"Button1",
+     "Baut aus Keyword, Fehlstellen und Arbeitsrichtung die VIC-Code-Tabelle: die ersten acht "
+     "verschiedenen Buchstaben des Keywords in die obere Zeile um die zwei Fehlstellen, das "
+     "Restalphabet mit „.“ und „/“ in die zwei Zeilen darunter."},
+    {"Button2",
+     "Ersetzt jedes Zeichen der Texttafel durch seinen Code aus der VIC-Code-Tabelle: Buchstaben "
+     "der oberen Zeile einstellig (weinrot), alle übrigen zweistellig (grün). Die Ziffernfolge "
+     "erscheint unter „Eingabetext codiert“."},
+    {"BitBtn7", "Öffnet das Fenster „Transpositions-Tabellen“, in dem die Ziffernfolge zweimal "
+                "transponiert und zur fertigen Nachricht wird."},
+    {"BitBtn4", "Zeigt den bereinigten Text auf der Eingabeseite in Fünfer-Gruppen oder wieder "
+                "am Stück."},
+    {"BitBtn8", "Zeigt die Ziffernfolge unter „Eingabetext codiert“ in Fünfer-Gruppen oder "
+                "wieder am Stück."},
+    {"BitBtn9", "Öffnet das Fenster „DER VIC-Code - Decoding“, das eine empfangene Nachricht "
+                "mit dem Keyword, dem Kennsatz, dem Datum und der Agenten-Kennzahl dieses "
+                "Fensters Schritt für Schritt entschlüsselt."},
+
+    // The cell boards
+    {"TextBoard",
+     "Die Texttafel: je Zelle ein Zeichen des bereinigten Textes, „?“ nach dem Ende. Nach "
+     "„ENCODING“ steht in jeder Zelle der Code ihres Zeichens."},
+    {"TextBoardRowLabels", "Die Zeilennummern der Texttafel."},
+    {"TextBoardColumnHeads", "Die Spaltennummern der Texttafel."},
+    {"BoardDigitHeads",
+     "Die Spaltenziffern der VIC-Code-Tabelle: die Ziffer über einem Zeichen ist sein Code "
+     "oder dessen zweite Stelle."},
+    {"CheckerboardCells",
+     "Die VIC-Code-Tabelle aus „Keyword anwenden“: oben die Keyword-Buchstaben um die zwei "
+     "Fehlstellen, darunter zwei Zeilen mit dem Restalphabet, „.“ und „/“, vorn die Ziffer der "
+     "Fehlstelle, mit der ihre Codes beginnen."},
+    {"RandomDigitCells", "Die fünfstellige Zufallszahl, eine Ziffer je Zelle."},
+    {"DateDigitCells",
+     "Das sechsstellige Datum, eine Ziffer je Zelle; die ersten fünf werden von der "
+     "Zufallszahl abgezogen."},
+    {"DifferenceDigitCells",
+     "Zufallszahl minus Datum, Ziffer für Ziffer ohne Übertrag (modulo 10). Darunter die "
+     "Kettenaddition auf zehn Stellen."},
+    {"KeyHeadCells", "Die Spaltenziffern 1 bis 9 und 0 über beiden Hälften des Schlüsselrasters."},
+    {"KeyWorkCells",
+     "Das Schlüsselraster: die ersten zwanzig Buchstaben des Kennsatzes in zwei Hälften mit "
+     "ihren Rangzahlen, die verlängerte Differenz und die Ziffern 1 bis 0, darunter ihre Summe, "
+     "die Ersetzung durch die zweite Hälfte und deren Rangzahlen."},
+    {"KeyBlockCells",
+     "Oben die Rangzahlen der Ersetzung, darunter 50 Ziffern, durch Kettenaddition aus der "
+     "Ersetzung gewonnen. Der Block wird spaltenweise in der Reihenfolge der Rangzahlen "
+     "ausgelesen."},
+
+    // The key material and the keys derived from it
+    {"StaticText4 ComboBox1",
+     "Das Keyword der VIC-Code-Tabelle; nur Großbuchstaben werden angenommen."},
+    {"StaticText11 ComboBox2",
+     "Die fünfstellige Zufallszahl: von ihr wird das Datum abgezogen, und sie steht als "
+     "Kenngruppe in der fertigen Nachricht."},
+    {"ComboBox3",
+     "Der Kennsatz: seine ersten zwanzig Buchstaben liefern die Rangzahlen beider Hälften des "
+     "Schlüsselrasters."},
+    {"StaticText14 Label7 Edit7 Edit8 Edit9",
+     "Das Datum, sechsstellig geschrieben; seine ersten fünf Ziffern werden von der Zufallszahl "
+     "abgezogen."},
+    {"StaticText16 Edit5",
+     "Die Agenten-Kennzahl; mit den letzten beiden Ziffern des Blocks ergibt sie die zwei "
+     "Transpositionslängen."},
+    {"StaticText5 Edit2 StaticText8 Edit3",
+     "Die zwei Fehlstellen: die Spalten der oberen Tabellenzeile, die frei bleiben. Ihre Ziffern "
+     "beginnen die zweistelligen Codes."},
+    {"StaticText22 Label3", "Die Agentenkennzahl, wie die Schlüsselableitung sie verwendet."},
+    {"StaticText23 Label4", "Die erste Transpositionslänge: Agentenkennzahl plus vorletzte "
+                            "Ziffer des Blocks."},
+    {"StaticText24 Label5",
+     "Die zweite Transpositionslänge: Agentenkennzahl plus letzte Ziffer des Blocks."},
+    {"StaticText25 Memo2",
+     "Der Block spaltenweise ausgelesen, die Spalten in der Reihenfolge der Rangzahlen über "
+     "ihnen (0 zählt als 10)."},
+    {"StaticText26 Label6",
+     "Der erste Transpositionsschlüssel: so viele Ziffern vom Anfang der ausgelesenen Folge, "
+     "wie die erste Länge angibt."},
+    {"StaticText27 Label8",
+     "Der zweite Transpositionsschlüssel: die folgenden Ziffern, so viele, wie die zweite Länge "
+     "angibt."},
+};
+
+} // namespace
+
+void TForm1::addExplanations() {
+    ui::setToolTips(*this, ToolTips);
+    ui::installHelp(*this, QStringLiteral(":/help/Unit1Help.html"));
+}

@@ -1,0 +1,98 @@
+#include "help.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+const QString DialogName = QStringLiteral("HelpDialog");
+
+QString readResource(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::logic_error("no help page " + resource.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+QDialog* buildDialog(QWidget& window, const QString& page) {
+    auto* dialog = new QDialog(&window);
+    dialog->setObjectName(DialogName);
+    dialog->setWindowTitle(QStringLiteral("Hilfe \u2013 ") + window.windowTitle());
+    dialog->resize(620, 640);
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName(QStringLiteral("HelpText"));
+    text->setOpenLinks(false);
+    text->setHtml(page);
+    auto* close = new QPushButton(QStringLiteral("S&chlie\u00dfen"), dialog);
+    close->setObjectName(QStringLiteral("HelpClose"));
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::hide);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    return dialog;
+}
+
+// A plain tooltip shows as one line; broken at blanks into lines of about
+// `width` characters, it stays narrow beside the control it explains.
+QString wrapped(const QString& text, qsizetype width) {
+    QString lines;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            lines += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += QLatin1Char(' ');
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+    }
+    return lines;
+}
+
+} // namespace
+
+void setToolTips(QWidget& window, std::span<const ToolTip> table) {
+    for (const ToolTip& tip : table) {
+        const QString text = wrapped(QString::fromUtf8(tip.text), 60);
+        const QStringList names =
+            QString::fromLatin1(tip.names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& name : names) {
+            auto* control = window.findChild<QWidget*>(name);
+            if (control == nullptr)
+                throw std::logic_error("no control " + name.toStdString() + " for a tooltip");
+            control->setToolTip(text);
+        }
+    }
+}
+
+void installHelp(QWidget& window, const QString& resource) {
+    const QString page = readResource(resource); // a missing page shows at start, not on F1
+    auto* help = new QAction(QStringLiteral("Hilfe"), &window);
+    help->setObjectName(QStringLiteral("HelpAction"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(help);
+    QObject::connect(help, &QAction::triggered, &window, [&window, page] {
+        QWidget* dialog = helpDialog(window);
+        if (dialog == nullptr)
+            dialog = buildDialog(window, page);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+}
+
+QWidget* helpDialog(const QWidget& window) {
+    return window.findChild<QDialog*>(DialogName, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace ui

@@ -1,0 +1,58 @@
+// The transposition window's explanations: a German tooltip for every step button,
+// every cell board and the keys, and the help page behind F1.
+#include "transposition_window/Unit2.h"
+
+#include "platform/help.h"
+
+namespace {
+
+const ui::ToolTip ToolTips[] = {
+    // The steps, in their order
+    {"BitBtn2",
+     "Holt die beiden Transpositionsschlüssel und ihre Längen aus dem Hauptfenster und macht "
+     "die Tabelle so breit wie der erste Schlüssel, dessen Ziffern in der gelben Zeile stehen."},
+    {"BitBtn3",
+     "Holt den Codesatz, die Ziffernfolge aus „ENCODING“, und schreibt ihn Zeile für Zeile unter "
+     "den ersten Schlüssel."},
+    {"BitBtn4",
+     "Füllt die letzte Zeile mit Füllziffern (gelb) auf und liest die Spalten in der Reihenfolge "
+     "der Rangzahlen des ersten Schlüssels aus. Das Ergebnis steht unter "
+     "„Transpositions-Chiffre - Spaltentransposition“."},
+    {"BitBtn5",
+     "Schreibt den Text der ersten Transposition in die zweite Tabelle unter dem zweiten "
+     "Schlüssel, erst neben, dann in die Dreiecksfelder (weinrot), und liest sie spaltenweise "
+     "nach seinen Rangzahlen aus. Mit der Kenngruppe ergibt das die Nachricht unter "
+     "„Encription-Code“."},
+    {"BitBtn6", "Zeigt den Text der ersten Transposition in Fünfer-Gruppen oder als Block."},
+    {"BitBtn7",
+     "Öffnet das Decodierfenster mit der fertigen Nachricht: die Gegenprobe entschlüsselt sie "
+     "und vergleicht das Ergebnis mit dem bereinigten Text."},
+
+    // The cell boards
+    {"TranspositionGrid",
+     "Die Tabelle: zuerst der Codesatz in Zeilen so breit wie der erste Schlüssel, nach dem "
+     "Dreiecks-Spaltentausch die zweite Tabelle mit ihren Dreiecksfeldern."},
+    {"TranspositionColumnHeads",
+     "Über jeder Spalte ihre Nummer, nach der Transposition ihre Rangzahl: in dieser "
+     "Reihenfolge werden die Spalten ausgelesen."},
+    {"TranspositionKeyRow", "Die Ziffern des Schlüssels, eine über jeder Spalte der Tabelle."},
+    {"TranspositionRowHeads", "Die Zeilennummern der Tabelle."},
+
+    // The keys
+    {"Edit1", "Der erste Transpositionsschlüssel aus dem Hauptfenster."},
+    {"Edit2", "Der zweite Transpositionsschlüssel aus dem Hauptfenster."},
+    {"StaticText1 Label1", "Die Länge des ersten Transpositionsschlüssels: die Breite der "
+                           "ersten Tabelle."},
+    {"StaticText2 Label2", "Die Länge des zweiten Transpositionsschlüssels: die Breite der "
+                           "zweiten Tabelle."},
+    {"StaticText4 Edit3",
+     "Die Rangzahlen des zuletzt verwendeten Schlüssels, Spalte für Spalte: sie geben die "
+     "Reihenfolge, in der die Spalten ausgelesen werden."},
+};
+
+} // namespace
+
+void TForm2::addExplanations() {
+    ui::setToolTips(*this, ToolTips);
+    ui::installHelp(*this, QStringLiteral(":/help/Unit2Help.html"));
+}
