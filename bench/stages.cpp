@@ -9,7 +9,9 @@
 #include "transposition_window/Unit2.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
@@ -18,13 +20,18 @@ namespace bench {
 
 namespace {
 
-// A plain text that cleans to exactly the 625 characters the text board holds.
-QString fullBoardText() {
+// Capitals only, which cleaning keeps as they are and a keyword may hold.
+QString capitals(int length) {
     const QString prose = QStringLiteral("DERKURIERTRAEGTEINENGRAUENMANTELUNDWARTETAMKIOSK");
     QString text;
-    while (text.size() < 625)
+    while (text.size() < length)
         text += prose;
-    return text.left(625);
+    return text.left(length);
+}
+
+// A plain text that cleans to exactly the 625 characters the text board holds.
+QString fullBoardText() {
+    return capitals(625);
 }
 
 // A digit string of the given length.
@@ -83,6 +90,129 @@ void longCodeTextLaidOut() {
     support::runTranspositionSteps(3);
 }
 
+// ---- Huge pasted texts
+
+constexpr int KiB = 1024;
+
+// German prose with digits, umlauts and line breaks, repeated to `length` characters.
+QString proseText(int length) {
+    const QString line =
+        QStringLiteral("Der Kurier trägt am 7. März 2024 einen grauen Mantel, größer als "
+                       "üblich, und wartet um 14.30 Uhr am Kiosk Nr. 9.\n");
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += line;
+    text.truncate(length);
+    return text;
+}
+
+// The input whose cleaned form is longest: every "7" becomes "SIEBEN".
+QString sevens(int length) {
+    return QString(length, QLatin1Char('7'));
+}
+
+// Ctrl+V into the focused control, as the keyboard sends it.
+void pasteIntoFocus() {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = Form1->Memo1;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// Puts the text on the clipboard and the focus into the target.
+void readyToPasteInto(QWidget* target, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    Form1->activateWindow();
+    target->setFocus();
+    flushRepaint();
+}
+
+// The same for the emptied Memo1.
+void readyToPaste(const QString& text) {
+    Form1->Memo1->clear();
+    readyToPasteInto(Form1->Memo1, text);
+}
+
+// The same for an emptied combo box.
+void readyToPasteInto(ui::ComboBox* box, const QString& text) {
+    box->setStr({});
+    readyToPasteInto(static_cast<QWidget*>(box), text);
+}
+
+void pastedInto(ui::ComboBox* box, const QString& text) {
+    readyToPasteInto(box, text);
+    pasteIntoFocus();
+    flushRepaint();
+}
+
+void pasted(const QString& text) {
+    readyToPaste(text);
+    pasteIntoFocus();
+    flushRepaint();
+}
+
+void pastedAndCleaned(const QString& text) {
+    pasted(text);
+    Form1->BitBtn2->click();
+}
+
+void pastedCleanedGrouped(const QString& text) {
+    pastedAndCleaned(text);
+    Form1->BitBtn4->click();
+}
+
+std::string sizeName(int length) {
+    return length >= KiB * KiB ? std::to_string(length / (KiB * KiB)) + " MB"
+                               : std::to_string(length / KiB) + " KB";
+}
+
+// Paste, cleaning and both five-group toggles of a pasted text of each size.
+void addHugeTextStages(std::vector<Stage>& stages) {
+    for (const int length : {100 * KiB, KiB * KiB, 10 * KiB * KiB}) {
+        const std::string size = sizeName(length);
+        stages.push_back({"paste " + size + " into Memo1 (Ctrl+V)",
+                          [length] { readyToPaste(proseText(length)); }, pasteIntoFocus});
+        stages.push_back({"Eingabetext bereinigen, " + size + " pasted",
+                          [length] { pasted(proseText(length)); },
+                          [] { Form1->BitBtn2->click(); }});
+        stages.push_back({"Fuenfer-Gruppen schalten, " + size + " pasted",
+                          [length] { pastedAndCleaned(proseText(length)); },
+                          [] { Form1->BitBtn4->click(); }});
+        stages.push_back({"Blocktext schalten, " + size + " pasted",
+                          [length] { pastedCleanedGrouped(proseText(length)); },
+                          [] { Form1->BitBtn4->click(); }});
+    }
+    // One-line fields keep what fits of a paste; the program writes the cleaned key
+    // phrase back into its box, six times as long for a phrase of "7".
+    for (const int length : {KiB * KiB, 10 * KiB * KiB})
+        stages.push_back({"paste " + sizeName(length) + " into ComboBox3 (Ctrl+V)",
+                          [length] { readyToPasteInto(Form1->ComboBox3, proseText(length)); },
+                          pasteIntoFocus});
+    stages.push_back({"Datum, Kennsatz ... gueltig?, phrase of 1 MB of \"7\"",
+                      [] {
+                          cleanFullBoard();
+                          pastedInto(Form1->ComboBox3, sevens(KiB * KiB));
+                      },
+                      deriveKeys});
+    stages.push_back({"Keyword anwenden, keyword of 1 MB pasted",
+                      [] {
+                          cleanFullBoard();
+                          deriveKeys();
+                          pastedInto(Form1->ComboBox1, capitals(KiB * KiB));
+                      },
+                      applyKeyword});
+    // The longest cleaned text an input of 1 MB gives.
+    stages.push_back({"Eingabetext bereinigen, 1 MB of \"7\" pasted",
+                      [] { pasted(sevens(KiB * KiB)); }, [] { Form1->BitBtn2->click(); }});
+    stages.push_back({"Fuenfer-Gruppen schalten, 1 MB of \"7\" pasted",
+                      [] { pastedAndCleaned(sevens(KiB * KiB)); },
+                      [] { Form1->BitBtn4->click(); }});
+}
+
 // The decoding window open on a received message of 251 groups (1,255 digits, the
 // indicator among them) under the start values' key material, with the steps
 // before `step` (1 to 6) already run.
@@ -133,7 +263,7 @@ private:
 
 std::vector<Stage> stageTable() {
     const auto nothing = [] {};
-    return {
+    std::vector<Stage> stages{
         {"Eingabetext bereinigen, 625 Zeichen", [] { Form1->Memo1->setPlainText(fullBoardText()); },
          [] { Form1->BitBtn2->click(); }},
         {"Datum, Kennsatz Zufallszahl gueltig?", cleanFullBoard, deriveKeys},
@@ -186,13 +316,15 @@ std::vector<Stage> stageTable() {
          },
          [] { Form2->update(); }},
     };
+    addHugeTextStages(stages);
+    return stages;
 }
 
 void reportStages(int repeats, const std::string& matching) {
     std::printf("\nStages, each with the repaint it causes (median of %d runs on fresh windows);\n"
                 "handler: the same without the repaint\n",
                 repeats);
-    std::printf("  %-50s %10s %10s %10s %7s %6s\n", "", "median", "min", "handler", "paints",
+    std::printf("  %-52s %10s %10s %10s %7s %6s\n", "", "median", "min", "handler", "paints",
                 "boxes");
     for (const Stage& stage : stageTable()) {
         if (stage.name.find(matching) == std::string::npos)
@@ -212,9 +344,10 @@ void reportStages(int repeats, const std::string& matching) {
             paints = timed.paints;
             boxes = session.takeBoxes();
         }
-        std::printf("  %-50s %7.2f ms %7.2f ms %7.2f ms %7d %6d\n", stage.name.c_str(),
+        std::printf("  %-52s %7.2f ms %7.2f ms %7.2f ms %7d %6d\n", stage.name.c_str(),
                     median(times), *std::min_element(times.begin(), times.end()),
                     median(handlerTimes), paints, boxes);
+        std::fflush(stdout); // rows of huge texts take a while
     }
 }
 

@@ -1,10 +1,124 @@
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- Start-up without a graphical display
+//
+// Without a display Qt's platform plugin ends the process with an abort and a
+// page of plugin details. The program says instead in one line what is missing
+// and ends with status 1.
+
+constexpr const char* WhatToDo =
+    "Starten Sie das Programm auf einem Desktop, oder zeichnen Sie seine Fenster mit "
+    "\"bash scripts/screenshots\" als Bilder.";
+
+[[noreturn]] void endWithoutDisplay(const QString& cause) {
+    std::fprintf(stderr, "vic-code: %s %s\n", cause.toUtf8().constData(), WhatToDo);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+QString displayNamed() {
+    const QByteArray x11 = qgetenv("DISPLAY");
+    return QString::fromLocal8Bit(x11.isEmpty() ? qgetenv("WAYLAND_DISPLAY") : x11);
+}
+
+// The obvious case, told before Qt tries: the platform is one of the desktop
+// platforms (as by default) and no display is named at all.
+void checkDisplayIsNamed(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return; // a platform of the caller's choice
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool desktopPlatform =
+        platform.isEmpty() || platform == "xcb" || platform.startsWith("wayland");
+    if (desktopPlatform && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        endWithoutDisplay(QStringLiteral(
+            "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+#else
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+#endif
+}
+
+// While the QApplication is being created, Qt's messages are held back: if the
+// platform plugin fails, its fatal message becomes the one line above and the rest
+// is dropped; otherwise they are passed on unchanged once the application stands.
+class PlatformStartWatch {
+public:
+    PlatformStartWatch() { previous_ = qInstallMessageHandler(&PlatformStartWatch::hold); }
+    ~PlatformStartWatch() {
+        qInstallMessageHandler(previous_);
+        passHeld();
+    }
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+
+    static void passHeld() {
+        for (const Held& message : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+            previous_(message.type, context, message.text);
+        }
+        held_.clear();
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtFatalMsg) {
+            held_.push_back({type, context.category ? context.category : "default", text});
+            return;
+        }
+        if (text.contains(QLatin1String("no Qt platform plugin could be initialized")))
+            endWithoutDisplay(platformFailure());
+        // Any other fatal error: what was held back first, then Qt's own ending.
+        passHeld();
+        previous_(type, context, text);
+    }
+
+    // Either the platform plugin is missing (a platform named that does not exist)
+    // or it found no display to connect to.
+    static QString platformFailure() {
+        for (const Held& message : held_) {
+            if (message.text.contains(QLatin1String("Could not find the Qt platform plugin")))
+                return QStringLiteral("Das Qt-Plattformmodul \"%1\" fehlt.")
+                    .arg(message.text.section(QLatin1Char('"'), 1, 1));
+        }
+        return QStringLiteral("Die grafische Anzeige \"%1\" ist nicht erreichbar.")
+            .arg(displayNamed());
+    }
+
+    static inline QtMessageHandler previous_ = nullptr; // Qt's default one unless set
+    static inline std::vector<Held> held_;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    checkDisplayIsNamed(argc, argv);
     UseExactScreenScaling();
-    QApplication qtApplication(argc, argv);
+    std::unique_ptr<QApplication> qtApplication;
+    {
+        const PlatformStartWatch watch;
+        qtApplication = std::make_unique<QApplication>(argc, argv);
+    }
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("vic-code"));
     QApplication::setWindowIcon(ProgramIcon());

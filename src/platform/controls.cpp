@@ -1,15 +1,19 @@
 #include "controls.h"
 
 #include "ansi.h"
+#include "application.h"
 #include "form.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -29,7 +33,74 @@ std::int16_t to16(int value) {
     return static_cast<std::int16_t>(value);
 }
 
+// A count as the German text shows it, "10.000".
+QString germanCount(qsizetype count) {
+    return QLocale(QLocale::German).toString(static_cast<qlonglong>(count));
+}
+
+// QLineEdit cuts any text beyond its limit without a word, the program's own
+// texts too. Before the program sets a text the limit grows as far as it needs,
+void makeRoomFor(QLineEdit* edit, const QString& text) {
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(static_cast<int>(text.size()));
+}
+
+// and afterwards it comes back to FieldLimit, or to the length of a longer text.
+void settleLimit(QLineEdit* edit) {
+    const int wanted = std::max(FieldLimit, static_cast<int>(edit->text().size()));
+    if (wanted < edit->maxLength())
+        edit->setMaxLength(wanted);
+}
+
+// Qt cuts what goes beyond the field's limit and reports it as rejected input.
+void limitLength(QLineEdit* edit, LengthWarning& warning) {
+    edit->setMaxLength(FieldLimit);
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, &warning] {
+        warning.post(edit, QStringLiteral("Das Feld nimmt höchstens %1 Zeichen auf. Was darüber "
+                                          "hinausging, wurde nicht übernommen.")
+                               .arg(germanCount(FieldLimit)));
+    });
+}
+
+// The longest stretch without a blank, a line break or a slash: the places where
+// Qt's word wrap finds a break in the cleaned texts.
+qsizetype longestUnbrokenRun(QStringView text) {
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace() || c == QLatin1Char('/'))
+            run = 0;
+        else
+            longest = std::max(longest, ++run);
+    }
+    return longest;
+}
+
+// What a memo says about a paste it could not take whole.
+QString cutPasteMessage(qsizetype pasted, qsizetype taken) {
+    const QString limit = QStringLiteral("Das Textfeld nimmt höchstens %1 Zeichen auf. ")
+                              .arg(germanCount(Memo::PasteLimit));
+    if (taken == 0)
+        return limit + QStringLiteral("Der eingefügte Text (%1 Zeichen) wurde nicht übernommen.")
+                           .arg(germanCount(pasted));
+    return limit + QStringLiteral("Vom eingefügten Text (%1 Zeichen) wurden nur die ersten %2 "
+                                  "übernommen.")
+                       .arg(germanCount(pasted), germanCount(taken));
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- LengthWarning
+
+void LengthWarning::post(QObject* control, const QString& text) {
+    if (pending_)
+        return;
+    pending_ = true;
+    QTimer::singleShot(0, control, [this, text] {
+        pending_ = false;
+        MessageBox(text, QStringLiteral("Achtung"));
+    });
+}
 
 // ---------------------------------------------------------------- Panel, GroupBox
 
@@ -94,6 +165,7 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& geometry, const QS
     : QLineEdit(text, parent) {
     placed(this, name, geometry);
     applyFont(this, font);
+    limitLength(this, lengthWarning_);
 }
 
 std::string Edit::str() const {
@@ -101,7 +173,10 @@ std::string Edit::str() const {
 }
 
 void Edit::setStr(const std::string& text) {
-    setText(fromAnsi(text));
+    const QString whole = fromAnsi(text);
+    makeRoomFor(this, whole);
+    setText(whole);
+    settleLimit(this);
 }
 
 // ---------------------------------------------------------------- Memo
@@ -119,6 +194,7 @@ Memo::Memo(QWidget* parent, const QString& name, const QRect& geometry, const Fo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, &Memo::followText);
 }
 
 std::string Memo::str() const {
@@ -126,11 +202,54 @@ std::string Memo::str() const {
 }
 
 void Memo::setStr(const std::string& text) {
-    setPlainText(fromAnsiWithCrLf(text));
+    const QString whole = fromAnsiWithCrLf(text);
+    prepareFor(whole);
+    setPlainText(whole);
 }
 
 void Memo::setLines(const QStringList& lines) {
-    setPlainText(lines.join(QLatin1Char('\n')));
+    const QString whole = lines.join(QLatin1Char('\n'));
+    prepareFor(whole);
+    setPlainText(whole);
+}
+
+// A memo lays a text out as soon as it has it, and a change of the wrap mode lays
+// out again what it holds. So a text with a long run gets the mode that wraps
+// anywhere before it goes in, and the mode goes back to word boundaries only once
+// the memo holds a text without one.
+void Memo::prepareFor(QStringView incoming) {
+    if (longestUnbrokenRun(incoming) > LongRun)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
+void Memo::followText() {
+    const auto mode = longestUnbrokenRun(document()->toRawText()) > LongRun
+                          ? QTextOption::WrapAnywhere
+                          : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+    // The memo keeps a carriage return with its line feed as one line break.
+    QString pasted = source == nullptr ? QString() : source->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept = document()->characterCount() - 1 - // without the final paragraph end
+                           (cursor.selectionEnd() - cursor.selectionStart());
+    qsizetype room = std::max<qsizetype>(0, PasteLimit - kept);
+    if (pasted.size() <= room) {
+        prepareFor(pasted);
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    if (room > 0 && pasted[room - 1].isHighSurrogate())
+        --room; // never half a character
+    QMimeData fitting;
+    fitting.setText(pasted.left(room));
+    prepareFor(fitting.text());
+    QPlainTextEdit::insertFromMimeData(&fitting);
+    lengthWarning_.post(this, cutPasteMessage(pasted.size(), room));
 }
 
 void Memo::keyPressEvent(QKeyEvent* event) {
@@ -155,6 +274,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const QRect& geometry,
     setMaxVisibleItems(16);
     addItems(items);
     setCurrentIndex(-1);
+    limitLength(lineEdit(), lengthWarning_);
     setEditText(text);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textChanged, this, &ComboBox::textChanged);
@@ -180,7 +300,10 @@ std::string ComboBox::str() const {
 }
 
 void ComboBox::setStr(const std::string& text) {
-    setEditText(fromAnsi(text));
+    const QString whole = fromAnsi(text);
+    makeRoomFor(lineEdit(), whole);
+    setEditText(whole);
+    settleLimit(lineEdit());
 }
 
 int ComboBox::itemIndex() const {

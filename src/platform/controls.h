@@ -57,6 +57,22 @@ private:
     bool autoSize_ = true;
 };
 
+// The "Achtung" box about a text that did not fit, shown once the edit that cut it
+// has finished; further cuts before it shows are told by the same box.
+class LengthWarning {
+public:
+    void post(QObject* control, const QString& text);
+
+private:
+    bool pending_ = false;
+};
+
+// What a user may put into a one-line field by typing or pasting: far more than any
+// key material needs, and short enough that a field lays out its text, and the
+// six times longer cleaned key phrase, at once. Beyond it the field keeps what
+// fits and says so in an "Achtung" box. Texts the program sets are never cut.
+inline constexpr int FieldLimit = 1000;
+
 // A one-line edit; Qt's textChanged is its change event.
 class Edit : public QLineEdit {
     Q_OBJECT
@@ -66,14 +82,26 @@ public:
 
     [[nodiscard]] std::string str() const;
     void setStr(const std::string& text);
+
+private:
+    LengthWarning lengthWarning_;
 };
 
 // A multi-line text box, with a vertical scroll bar unless told otherwise. It takes
 // Enter and Esc itself.
+// A paste or a drop may bring its text to at most PasteLimit characters (a line
+// break counts as one): the part that fits is inserted and an "Achtung" box tells
+// what was left out. The program may set longer texts.
+// Lines wrap at word boundaries, except while the text holds a run of more than
+// LongRun characters without a blank or a slash (a cleaned text of digits, a digit
+// string): Qt's word wrap takes time quadratic in the length of such a run, so
+// then the lines wrap anywhere, at the memo's edge.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
     enum class ScrollBar { Vertical, None };
+    static constexpr int PasteLimit = 10000;
+    static constexpr int LongRun = 1000;
 
     Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontLook& font = {},
          QRgb background = clWhite, ScrollBar scrollBar = ScrollBar::Vertical);
@@ -86,6 +114,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // The wrap mode for a text about to go in, and for the text the memo holds.
+    void prepareFor(QStringView incoming);
+    void followText();
+
+    LengthWarning lengthWarning_;
 };
 
 // An editable drop-down list with preset items. Typing never adds an item.
@@ -119,6 +155,7 @@ private:
     void indexChanged(int index);
 
     int announcedIndex_ = -1; // the list index when changed() was last emitted
+    LengthWarning lengthWarning_;
 };
 
 // An up-down spinner, separate from the edit beside it: up arrow above, down

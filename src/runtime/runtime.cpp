@@ -15,11 +15,25 @@ std::mt19937_64& generator() {
     return engine;
 }
 
+// The text as a message names it: a NUL character, which would end the message
+// for every reader of what(), is written as the two characters "\0".
+std::string visibleText(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0')
+            shown += "\\0";
+        else
+            shown.push_back(c);
+    }
+    return shown;
+}
+
 } // namespace
 
 ConvertError::ConvertError(const std::string& text)
     // "\xFC" is the code page 1252 "ü" of "gültiger".
-    : std::runtime_error("'" + text + "' ist kein g\xFCltiger Integerwert") {}
+    : std::runtime_error("'" + visibleText(text) + "' ist kein g\xFCltiger Integerwert") {}
 
 std::int32_t StrToInt(const std::string& text) {
     std::size_t pos = 0;

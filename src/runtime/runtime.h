@@ -10,7 +10,8 @@
 namespace rtl {
 
 // Raised when a text is no integer. The message is 8-bit text in code page 1252,
-// "'<text>' ist kein gültiger Integerwert".
+// "'<text>' ist kein gültiger Integerwert", with every NUL character of the text
+// written as "\0", so that what() holds the whole message.
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const std::string& text);

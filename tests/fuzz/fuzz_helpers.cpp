@@ -186,10 +186,13 @@ std::int64_t expectedDifference(std::int64_t a, std::int64_t b) {
     return b <= a ? a - b : lowByte(a + 10 - b);
 }
 
-// The error's what() is a C string, so a text with a NUL byte is named up to that byte.
+// The whole message, the text named with every NUL byte written as "\0", so that
+// what(), a C string, holds all of it.
 std::string conversionMessage(const std::string& text) {
-    const std::string message = "'" + text + "' ist kein g\xFCltiger Integerwert";
-    return message.substr(0, message.find('\0'));
+    std::string named;
+    for (const char c : text)
+        named += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return "'" + named + "' ist kein g\xFCltiger Integerwert";
 }
 
 struct DigitHelper {
