@@ -33,6 +33,12 @@ Form::Form(const QString& name, const QString& caption, const QRect& outer) {
     resize(outer.width() - FrameWidth, outer.height() - FrameHeight);
 }
 
+// Deleting the children below (a help dialog, say) can move the focus; by then the
+// window is no Form any more, so it stops following the focus first.
+Form::~Form() {
+    disconnect(followFocus_);
+}
+
 void Form::addDefaultButton(QAbstractButton* button) {
     defaultButtons_.emplace_back(button);
 }
@@ -166,8 +172,8 @@ void Form::scrollControls(const QSize& client) {
     content->resize(width(), height() - barHeight_);
     resize(client);
     placeScroller();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { showFocused(focused); });
+    followFocus_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* focused) { showFocused(focused); });
 }
 
 void Form::placeScroller() {

@@ -27,6 +27,7 @@ class Form : public QWidget {
 public:
     // outer: left, top, width and height of the window including its frame.
     Form(const QString& name, const QString& caption, const QRect& outer);
+    ~Form() override;
 
     // Buttons that Enter presses, the first enabled one in the order added, when
     // the focused control is no button and does not take Enter itself.
@@ -71,9 +72,10 @@ private:
 
     std::vector<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
-    bool fitted_ = false;             // the window was fitted to its screen when first shown
-    QScrollArea* scroller_ = nullptr; // see scroller()
-    int barHeight_ = 0;               // the status bar's strip below the scroll area
+    bool fitted_ = false;                 // the window was fitted to its screen when first shown
+    QScrollArea* scroller_ = nullptr;     // see scroller()
+    QMetaObject::Connection followFocus_; // scrolls the focused control into view
+    int barHeight_ = 0;                   // the status bar's strip below the scroll area
 };
 
 // The form that holds a control, or nullptr.

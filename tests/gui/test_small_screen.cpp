@@ -4,6 +4,7 @@
 // status bar, the keyboard roles of the buttons and closing keep working.
 #include "gui_support.h"
 
+#include "platform/help.h"
 #include "platform/offscreen.h"
 
 #include <QApplication>
@@ -177,6 +178,20 @@ private slots:
         Form1->BitBtn1->click(); // "Schließen"
         QCOMPARE(closed.count(), 1);
         QVERIFY(!Form1->isVisible());
+    }
+
+    // Deleting a scrolled window deletes its open help dialog, which moves the focus
+    // while the window is half gone; it must no longer follow the focus then (the
+    // sanitizer build reports the call into the destroyed window).
+    void aScrolledWindowGoesWithItsHelpOpen() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QWidget* help = ui::helpDialog(*Form1);
+        QVERIFY(help != nullptr);
+        QApplication::setActiveWindow(help); // as a window manager does for a new window
+        QVERIFY(help->isAncestorOf(QApplication::focusWidget()));
+        windows.reset();
     }
 };
 
