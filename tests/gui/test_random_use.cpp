@@ -1,5 +1,5 @@
 // Random use of the whole program: seeded sequences of what a user can do with
-// both windows, with the invariants checked after every action. CI runs the fixed
+// the three windows, with the invariants checked after every action. CI runs the fixed
 // seeds; VIC_RANDOM_SEED and VIC_RANDOM_ACTIONS run any other sequence.
 #include "gui_support.h"
 
@@ -77,9 +77,9 @@ private:
         return text;
     }
 
-    static QList<QWidget*> windows() { return {Form1, Form2}; }
+    static QList<QWidget*> windows() { return {Form1, Form2, Form3}; }
 
-    // Every button of both windows except the one that closes the main window.
+    // Every button of the three windows except the one that closes the main window.
     void clickSomeButton() {
         QList<QAbstractButton*> buttons;
         for (QWidget* window : windows())
@@ -95,7 +95,9 @@ private:
     void walkTheStages() {
         for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
                  Form1->BitBtn2, Form1->BitBtn6, Form1->Button1, Form1->Button2, Form1->BitBtn7,
-                 Form2->BitBtn2, Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5})
+                 Form2->BitBtn2, Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5, Form2->BitBtn7,
+                 Form3->BitBtn2, Form3->BitBtn3, Form3->BitBtn4, Form3->BitBtn5, Form3->BitBtn6,
+                 Form3->BitBtn7})
             if (button->isEnabled() && below(6) != 0)
                 button->click();
     }
@@ -165,12 +167,18 @@ private:
     }
 
     void closeOrReopenWindow() {
-        switch (below(3)) {
+        switch (below(5)) {
         case 0:
             Form2->close();
             break;
         case 1:
             Form4->close();
+            break;
+        case 2:
+            Form3->close();
+            break;
+        case 3:
+            Form3->Open();
             break;
         default:
             Form2->show();
@@ -208,6 +216,10 @@ QString brokenInvariant(const QStringList& keyHeads) {
         {Form2->TranspositionColumnHeads, 50, whole(QStringLiteral(".*"))},
         {Form2->TranspositionKeyRow, 50, whole(QStringLiteral("[0-9?]{0,2}"))},
         {Form2->TranspositionRowHeads, 50, whole(QStringLiteral(".*"))},
+        {Form3->DecodeGrid, 2500, whole(QStringLiteral("[0-9?]?"))},
+        {Form3->DecodeKeyRow, 50, whole(QStringLiteral("[0-9?]?"))},
+        {Form3->IndicatorCells, 5, whole(QStringLiteral("[0-9?]"))},
+        {Form3->CheckerboardCells, 32, whole(QStringLiteral("[A-Z./?]?|[0-9]"))},
     };
     for (const auto& [board, cells, texts] : boards) {
         if (board->count() != cells || cellTexts(board).size() != cells)
