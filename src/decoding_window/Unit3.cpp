@@ -83,7 +83,7 @@ CellBlock boardCells(int rows, int columns, QPoint origin, QPoint step, QRgb bac
 
 // A key's cells: digits 0-24 above their ranks, digits 25-49 above theirs; the
 // digits take slots 0-49, the ranks 50-99.
-BoardSpec keyCells(const char* name, QWidget* parent, int top) {
+BoardLayout keyCells(const char* name, QWidget* parent, int top) {
     const auto row = [](int y, QRgb background, QRgb font) {
         return smallCells(1, KeyCellsPerRow, {8, y}, {16, 0}, background, true, font, fixed("?"));
     };

@@ -61,7 +61,7 @@ void TForm1::FormCreate() {
     // font, not bold.
     const QFont separatorFont = GroupBox9->font();
 
-    const std::vector<std::pair<CellBoard * TForm1::*, BoardSpec>> boards{
+    const std::vector<std::pair<CellBoard * TForm1::*, BoardLayout>> boards{
         // The text board, each cell with a random capital, its row labels and column heads.
         {&TForm1::TextBoard,
          {"TextBoard",
@@ -236,8 +236,8 @@ void TForm1::FormCreate() {
             .font = courier10,
             .text = fixed("?")}}}},
     };
-    for (const auto& [board, spec] : boards)
-        this->*board = buildBoard(spec);
+    for (const auto& [board, layout] : boards)
+        this->*board = buildBoard(layout);
 
     BoardTopRow = CellRange(CheckerboardCells, 0, cipher::BoardColumns);
     BoardRowLabels = CellRange(CheckerboardCells, RowLabelsFirstSlot, 2);

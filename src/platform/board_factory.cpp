@@ -4,9 +4,9 @@ namespace ui {
 
 namespace {
 
-int cellCount(const BoardSpec& spec) {
+int cellCount(const BoardLayout& layout) {
     int count = 0;
-    for (const CellBlock& block : spec.blocks)
+    for (const CellBlock& block : layout.blocks)
         count += block.rows * block.columns;
     return count;
 }
@@ -28,9 +28,9 @@ Cell blockCell(const CellBlock& block, int row, int column) {
 
 } // namespace
 
-CellBoard* buildBoard(const BoardSpec& spec) {
-    auto* board = new CellBoard(spec.parent, spec.name, cellCount(spec), spec.kind);
-    for (const CellBlock& block : spec.blocks)
+CellBoard* buildBoard(const BoardLayout& layout) {
+    auto* board = new CellBoard(layout.parent, layout.name, cellCount(layout), layout.kind);
+    for (const CellBlock& block : layout.blocks)
         for (int row = 0; row < block.rows; ++row)
             for (int column = 0; column < block.columns; ++column)
                 board->add(blockCell(block, row, column));

@@ -30,7 +30,8 @@ struct CellBlock {
     std::function<void(Cell& cell, int row, int column)> adjust{};
 };
 
-struct BoardSpec {
+// A board: its name, the group box that carries it, its kind and its blocks.
+struct BoardLayout {
     QString name;
     QWidget* parent = nullptr; // the group box that carries the board
     CellBoard::Kind kind = CellBoard::Kind::Panel;
@@ -38,6 +39,6 @@ struct BoardSpec {
 };
 
 // The board with all its cells.
-[[nodiscard]] CellBoard* buildBoard(const BoardSpec& spec);
+[[nodiscard]] CellBoard* buildBoard(const BoardLayout& layout);
 
 } // namespace ui
