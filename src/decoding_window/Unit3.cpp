@@ -258,12 +258,3 @@ void TForm3::FormCreate() {
                      boardCells(2, 1, {45, 82}, {0, 30}, clNavy, clWhite, fixed("?")),
                      boardCells(2, 10, {80, 82}, {30, 30}, clSkyBlue, clBlack, fixed("?"))}});
 }
-
-void TForm3::Open() {
-    const bool alreadyOpen = isVisible();
-    show();
-    if (alreadyOpen) {
-        raise();
-        activateWindow();
-    }
-}

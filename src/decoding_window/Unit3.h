@@ -23,10 +23,6 @@ public:
     // Reads the key material from `mainWindow` whenever a step runs.
     explicit TForm3(const common::KeyMaterialProvider& mainWindow);
 
-    // Shows the window, not modal, as the steps left it; brings it to the front
-    // when it is open already.
-    void Open();
-
     // "Gegenprobe": takes the message just sent, starts the decoding afresh and
     // shows the window; after the last step the decoded text is compared with the
     // main window's cleaned text.
@@ -101,12 +97,12 @@ public:
     // ---- handlers
     void FormCreate();
     void addExplanations(); // tooltips and the help page (Unit3Help.cpp)
-    void BitBtn2Click(); // "Kenngruppe herauslösen"
-    void BitBtn3Click(); // "Schlüssel ableiten"
-    void BitBtn4Click(); // "Tausch 2 rückgängig"
-    void BitBtn5Click(); // "Spalten-Transposition rückgängig"
-    void BitBtn6Click(); // "Tabelle rückwärts anwenden"
-    void BitBtn7Click(); // "Klartext"
+    void BitBtn2Click();    // "Kenngruppe herauslösen"
+    void BitBtn3Click();    // "Schlüssel ableiten"
+    void BitBtn4Click();    // "Tausch 2 rückgängig"
+    void BitBtn5Click();    // "Spalten-Transposition rückgängig"
+    void BitBtn6Click();    // "Tabelle rückwärts anwenden"
+    void BitBtn7Click();    // "Klartext"
 
 private:
     enum Step { Indicator = 1, Keys, SecondTable, FirstTable, Decoding, Readable };
@@ -141,7 +137,6 @@ private:
     [[nodiscard]] bool isSentMessage(const cipher::ReceivedMessage& received) const;
     void showIndicator();
     void showKeys();
-    void showCheckerboard(const cipher::Checkerboard& board);
     void showCounterCheck();
 
     // Unit3Tables.cpp

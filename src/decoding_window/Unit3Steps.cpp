@@ -4,6 +4,7 @@
 #include "decoding_window/Unit3.h"
 
 #include "cipher/decoding.h"
+#include "common/checkerboard_cells.h"
 #include "common/warning.h"
 #include "platform/ansi.h"
 #include "runtime/runtime.h"
@@ -49,7 +50,7 @@ void TForm3::StartCounterCheck(const std::string& message) {
     sentMessage_ = message;
     BitBtn3->setEnabled(false);
     startAfresh();
-    Open();
+    showInFront();
 }
 
 // ---- Starting afresh
@@ -187,7 +188,7 @@ void TForm3::BitBtn3Click() {
     schedule_ = *schedule;
     board_ = *board;
     showKeys();
-    showCheckerboard(*board_);
+    common::showCheckerboard(*CheckerboardCells, *board_);
 }
 
 void TForm3::showKeys() {
@@ -199,17 +200,6 @@ void TForm3::showKeys() {
     Label13->setCaption(QStringLiteral("Schlüssel mit %1 und %2 Ziffern, Zufallszahl %3")
                             .arg(number(schedule.firstKey.size()),
                                  number(schedule.secondKey.size()), fromAnsi(schedule.random)));
-}
-
-void TForm3::showCheckerboard(const cipher::Checkerboard& board) {
-    constexpr int rowLabels = cipher::BoardColumns;
-    constexpr int lowerRows = rowLabels + 2;
-    for (int c = 0; c < cipher::BoardColumns; ++c)
-        CheckerboardCells->setText(c, board.topRow[static_cast<std::size_t>(c)]);
-    CheckerboardCells->setText(rowLabels, rtl::IntToStr(board.firstBlank));
-    CheckerboardCells->setText(rowLabels + 1, rtl::IntToStr(board.secondBlank));
-    for (std::size_t m = 0; m < board.lowerRows.size(); ++m)
-        CheckerboardCells->setText(lowerRows + static_cast<int>(m), board.lowerRows[m]);
 }
 
 // ---- Step 3: the second table

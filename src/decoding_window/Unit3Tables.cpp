@@ -6,7 +6,6 @@
 #include "common/table_grid.h"
 #include "runtime/runtime.h"
 
-#include <algorithm>
 #include <cstddef>
 
 using namespace ui;
@@ -15,12 +14,9 @@ namespace {
 
 using common::character;
 using common::GridColumns;
-using common::GridRows;
-using common::gridSlot;
 using common::PlainCell;
 using common::rowsCaption;
 using common::setLook;
-using common::TriangleCell;
 
 constexpr int KeyCells = 50; // digits in slots 0-49, their ranks in 50-99
 const std::string Unknown = "?";
@@ -63,22 +59,8 @@ void TForm3::showKeyCells(CellBoard& cells, const std::string& key) {
 
 void TForm3::showTable(const std::string& cells, const std::string& key,
                        const std::vector<bool>& triangle, const QString& name) {
-    const int width = static_cast<int>(std::min<std::size_t>(key.size(), GridColumns));
-    const int rows = width == 0 ? 0 : static_cast<int>((cells.size() + width - 1) / width);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
-            const int slot = gridSlot(row, column);
-            const auto cell = static_cast<std::size_t>(row * width + column);
-            const bool exists = column < width && cell < cells.size();
-            DecodeGrid->setCellVisible(slot, exists);
-            if (!exists)
-                continue;
-            DecodeGrid->setText(slot, character(cells, cell));
-            const bool inTriangle = cell < triangle.size() && triangle[cell];
-            setLook(*DecodeGrid, slot, inTriangle ? TriangleCell : PlainCell);
-        }
-        DecodeRowHeads->setCellVisible(row, row < rows);
-    }
+    const int width = static_cast<int>(key.size());
+    const int rows = common::showTable(*DecodeGrid, *DecodeRowHeads, cells, width, triangle);
     const std::vector<int> ranks = cipher::rankKey(key);
     for (int column = 0; column < GridColumns; ++column) {
         const bool used = column < width;

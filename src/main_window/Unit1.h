@@ -133,8 +133,6 @@ public:
     ui::CellRange BoardTopRow{nullptr, 0, 0};    // CheckerboardCells 0-9
     ui::CellRange BoardRowLabels{nullptr, 0, 0}; // CheckerboardCells 10-11
     ui::CellRange BoardLowerRows{nullptr, 0, 0}; // CheckerboardCells 12-31
-    static constexpr int RowLabelsFirstSlot = 10;
-    static constexpr int LowerRowsFirstSlot = 12;
     ui::CellBoard* DateDigitCells;
     ui::CellBoard* RandomDigitCells;
     ui::CellBoard* DifferenceDigitCells;
@@ -220,7 +218,6 @@ private:
     void readBlockByColumns();
     void cutTranspositionKeys();
     // "Keyword anwenden"
-    void showCheckerboard(const cipher::Checkerboard& board);
     // "ENCODING"
     void encodeCell(int k, const cipher::Checkerboard& board);
     void collectCodeText();

@@ -2,6 +2,7 @@
 // thirteen cell boards from one table, each cell in ascending slot order.
 #include "Unit1.h"
 
+#include "common/checkerboard_cells.h"
 #include "platform/board_factory.h"
 #include "runtime/runtime.h"
 
@@ -240,6 +241,7 @@ void TForm1::FormCreate() {
         this->*board = buildBoard(layout);
 
     BoardTopRow = CellRange(CheckerboardCells, 0, cipher::BoardColumns);
-    BoardRowLabels = CellRange(CheckerboardCells, RowLabelsFirstSlot, 2);
-    BoardLowerRows = CellRange(CheckerboardCells, LowerRowsFirstSlot, 2 * cipher::BoardColumns);
+    BoardRowLabels = CellRange(CheckerboardCells, common::BoardRowLabelsSlot, 2);
+    BoardLowerRows =
+        CellRange(CheckerboardCells, common::BoardLowerRowsSlot, 2 * cipher::BoardColumns);
 }

@@ -2,8 +2,8 @@
 // blank positions and the order of the rest alphabet, shown in its cells.
 #include "main_window/Unit1.h"
 
+#include "common/checkerboard_cells.h"
 #include "common/warning.h"
-#include "runtime/runtime.h"
 
 void TForm1::Button1Click() {
     Button1->setEnabled(false);
@@ -18,22 +18,13 @@ void TForm1::Button1Click() {
     KeywordText = ComboBox1->str();
     KeywordLetters = board->keywordLetters;
     BoardSequence = board->sequence;
-    showCheckerboard(*board);
+    common::showCheckerboard(*CheckerboardCells, *board);
     Edit4->setStr(KeywordLetters);
     Memo3->setStr(BoardSequence);
 }
 
 cipher::RestOrder TForm1::restOrder() const {
     return RadioGroup1->itemIndex() == 0 ? cipher::RestOrder::Reversed : cipher::RestOrder::Direct;
-}
-
-void TForm1::showCheckerboard(const cipher::Checkerboard& board) {
-    for (int c = 0; c < cipher::BoardColumns; ++c)
-        BoardTopRow.setText(c, board.topRow[static_cast<std::size_t>(c)]);
-    BoardRowLabels.setText(0, rtl::IntToStr(board.firstBlank));
-    BoardRowLabels.setText(1, rtl::IntToStr(board.secondBlank));
-    for (int m = 0; m < BoardLowerRows.count(); ++m)
-        BoardLowerRows.setText(m, board.lowerRows[static_cast<std::size_t>(m)]);
 }
 
 // The board the encoding reads: the cells as they stand, the blank digits as the

@@ -3,8 +3,8 @@
 // löschen" and the reset.
 #include "Unit1.h"
 
-#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
+#include "decoding_window/Unit3.h"
 #include "runtime/runtime.h"
 
 using namespace ui;

@@ -10,5 +10,5 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::BitBtn9Click() {
-    Form3->Open();
+    Form3->showInFront(); // as the steps left it
 }

@@ -121,6 +121,15 @@ void Form::setVisible(bool visible) {
         focusStageFrom(0);
 }
 
+void Form::showInFront() {
+    const bool alreadyOpen = isVisible();
+    show();
+    if (alreadyOpen) {
+        raise();
+        activateWindow();
+    }
+}
+
 // Where the window fits on the available area of its screen, it opens as it is.
 // Otherwise its frame is moved inside; a frame larger than the area is cut to it,
 // and the controls then scroll. The frame is taken at its designed size, as the

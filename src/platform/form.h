@@ -51,6 +51,8 @@ public:
     [[nodiscard]] QScrollArea* scroller() const { return scroller_; }
 
     void setVisible(bool visible) override;
+    // Shows the window, not modal; one that is open already comes to the front.
+    void showInFront();
 
 signals:
     // The window was closed (and so hidden).

@@ -2,6 +2,7 @@
 // left, the control box with the step buttons on the right.
 #pragma once
 
+#include "cipher/transposition.h"
 #include "common/key_material.h"
 #include "platform/cellboard.h"
 #include "platform/controls.h"
@@ -107,8 +108,9 @@ private:
         int distance;      // its place, counted in groups from the end of the message
     };
     [[nodiscard]] std::optional<Indicator> takeIndicator() const;
-    void showSecondTable(const std::string& key);
-    void showFinishedMessage(const Indicator& indicator);
+    void showSecondTable(const std::string& key, const cipher::DisruptedTable& table,
+                         const std::string& cells);
+    void showFinishedMessage(const Indicator& indicator, const std::string& transposed);
 };
 
 extern TForm2* Form2;

@@ -35,7 +35,6 @@ using common::gridSlot;
 using common::PlainCell;
 using common::rowsCaption;
 using common::setLook;
-using common::TriangleCell;
 
 const std::string Unfilled = "?"; // the caption of a grid cell that holds no code character
 
@@ -46,10 +45,6 @@ const QString NewTableHint = QStringLiteral("\"ENCODING\" und \"Transpositionsta
 // caption "???" gives 3. The grid has no column beyond its 50th.
 int rowWidth(const std::string& firstKey) {
     return static_cast<int>(std::min<std::size_t>(firstKey.size(), GridColumns));
-}
-
-int rowsFor(std::size_t length, int width) {
-    return width == 0 ? 0 : static_cast<int>((length + width - 1) / width);
 }
 
 // The first key into the key row; the cells from L on keep their numbers.
@@ -104,13 +99,7 @@ std::optional<std::string> fullStopCode(const cipher::Checkerboard& board) {
 void TForm2::OpenForNewMessage() {
     if (stepsRun_)
         ResetToStart();
-    // Not modal. A window that is still open behind the main window comes to the front.
-    const bool alreadyOpen = isVisible();
-    show();
-    if (alreadyOpen) {
-        raise();
-        activateWindow();
-    }
+    showInFront();
 }
 
 void TForm2::ResetToStart() {
@@ -172,7 +161,7 @@ void TForm2::BitBtn3Click() {
     Memo1->setStr(code);
     const int width = rowWidth(mainWindow_.firstKey());
     placeCodeText(code, width);
-    Label3->setStr(rtl::IntToStr(rowsFor(code.size(), width)));
+    Label3->setStr(rtl::IntToStr(common::tableRows(code.size(), width)));
     hideUnfilledCells(*TranspositionGrid);
     hideHeadsOfEmptyRows(*this);
     Label4->setStr(rtl::IntToStr(PlacedCount));
@@ -193,7 +182,7 @@ void TForm2::placeCodeText(const std::string& code, int width) {
         TranspositionGrid->setText(
             gridSlot(static_cast<int>(i) / width, static_cast<int>(i) % width),
             character(LaidOutText, i));
-    const int rows = rowsFor(LaidOutText.size(), width);
+    const int rows = common::tableRows(LaidOutText.size(), width);
     Label7->setCaption(rows > GridRows ? rowsCaption(QStringLiteral("erste Tabelle"), rows)
                                        : QString());
 }
@@ -287,10 +276,12 @@ void TForm2::BitBtn5Click() {
     if (!indicator)
         return;
     Label6->setStr(rtl::IntToStr(static_cast<std::int64_t>(TranspositionText.size())));
-    showSecondTable(key);
+    const cipher::DisruptedTable table = cipher::disruptedTable(TranspositionText.size(), key);
+    const std::string cells = cipher::fillDisruptedTable(TranspositionText, table);
+    showSecondTable(key, table, cells);
     Edit3->setStr(ranksText(key));
     Edit4->setStr(rtl::IntToStr(triangleWidth));
-    showFinishedMessage(*indicator);
+    showFinishedMessage(*indicator, cipher::readColumns(cells, key));
 }
 
 // The first transposition must have run and the second key must be digits.
@@ -328,23 +319,10 @@ std::optional<TForm2::Indicator> TForm2::takeIndicator() const {
 
 // The second table in place of the first: as wide as the second key, the key and
 // its ranks above it, the triangle cells in their colour, every other cell hidden.
-void TForm2::showSecondTable(const std::string& key) {
-    const cipher::DisruptedTable table = cipher::disruptedTable(TranspositionText.size(), key);
-    const std::string cells = cipher::fillDisruptedTable(TranspositionText, table);
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < GridColumns; ++column) {
-            const int slot = gridSlot(row, column);
-            const bool exists = column < table.width && table.exists(row, column);
-            TranspositionGrid->setCellVisible(slot, exists);
-            if (!exists)
-                continue;
-            TranspositionGrid->setText(
-                slot, character(cells, static_cast<std::size_t>(row * table.width + column)));
-            setLook(*TranspositionGrid, slot,
-                    table.inTriangle(row, column) ? TriangleCell : PlainCell);
-        }
-        TranspositionRowHeads->setCellVisible(row, row < table.rows);
-    }
+void TForm2::showSecondTable(const std::string& key, const cipher::DisruptedTable& table,
+                             const std::string& cells) {
+    common::showTable(*TranspositionGrid, *TranspositionRowHeads, cells, table.width,
+                      table.triangle);
     const std::vector<int> ranks = cipher::rankKey(key);
     for (int column = 0; column < GridColumns; ++column) {
         const bool used = column < table.width;
@@ -359,10 +337,9 @@ void TForm2::showSecondTable(const std::string& key) {
 }
 
 // The second transposition's output in groups of five with the indicator group.
-void TForm2::showFinishedMessage(const Indicator& indicator) {
-    const std::string second = cipher::disruptedTranspose(TranspositionText, Edit2->str());
+void TForm2::showFinishedMessage(const Indicator& indicator, const std::string& transposed) {
     const cipher::Message message =
-        cipher::insertIndicator(second, indicator.group, indicator.distance);
+        cipher::insertIndicator(transposed, indicator.group, indicator.distance);
     FinishedMessage = message.text();
     Memo3->setStr(FinishedMessage);
     Label8->setCaption(QStringLiteral("Kenngruppe %1 an Stelle %2 von %3")

@@ -178,7 +178,7 @@ private:
             Form3->close();
             break;
         case 3:
-            Form3->Open();
+            Form3->showInFront();
             break;
         default:
             Form2->show();
