@@ -1,10 +1,9 @@
 #include "case_name.h"
 #include "cipher/transposition.h"
+#include "moved_positions.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
@@ -14,7 +13,8 @@ using cipher::DisruptedTable;
 
 namespace {
 
-using Transposition = std::string (*)(std::string_view, std::string_view);
+using probe::movesEachPositionOnce;
+using probe::Transposition;
 
 std::string randomDigits(std::mt19937& random, std::size_t length) {
     std::uniform_int_distribution<int> digit(0, 9);
@@ -22,35 +22,6 @@ std::string randomDigits(std::mt19937& random, std::size_t length) {
     for (char& c : digits)
         c = static_cast<char>('0' + digit(random));
     return digits;
-}
-
-// Where each character of the output came from: the transposition is run on texts
-// that spell each position's number, one byte of it per run. Moving characters by
-// position alone, it reveals its whole permutation this way.
-std::vector<std::size_t> sourcePositions(Transposition transpose, std::size_t length,
-                                         std::string_view key) {
-    std::vector<std::size_t> source(length, 0);
-    for (std::size_t shift = 0; length > (std::size_t{1} << shift); shift += 8) {
-        std::string marks(length, '\0');
-        for (std::size_t i = 0; i < length; ++i)
-            marks[i] = static_cast<char>((i >> shift) & 0xFF);
-        const std::string moved = transpose(marks, key);
-        if (moved.size() != length)
-            return {};
-        for (std::size_t i = 0; i < length; ++i)
-            source[i] |= std::size_t{static_cast<unsigned char>(moved[i])} << shift;
-    }
-    return source;
-}
-
-bool isPermutation(std::vector<std::size_t> positions, std::size_t length) {
-    if (positions.size() != length)
-        return false;
-    std::sort(positions.begin(), positions.end());
-    for (std::size_t i = 0; i < length; ++i)
-        if (positions[i] != i)
-            return false;
-    return true;
 }
 
 struct Pair {
@@ -70,9 +41,8 @@ void expectRoundTrips(const std::string& text, const std::string& key) {
                      << pair.name << ", " << text.size() << " digits, key \"" << key << "\"");
         const std::string moved = pair.transpose(text, key);
         EXPECT_EQ(pair.untranspose(moved, key), text);
-        EXPECT_TRUE(isPermutation(sourcePositions(pair.transpose, text.size(), key), text.size()));
-        EXPECT_TRUE(
-            isPermutation(sourcePositions(pair.untranspose, text.size(), key), text.size()));
+        EXPECT_TRUE(movesEachPositionOnce(pair.transpose, text.size(), key));
+        EXPECT_TRUE(movesEachPositionOnce(pair.untranspose, text.size(), key));
     }
 }
 

@@ -7,6 +7,7 @@
 // the indicator group goes into and out of a message of all the input's digits, and
 // the input itself is read as a received message. A broken invariant aborts with
 // its name, and libFuzzer keeps the input that broke it.
+#include "../engine/moved_positions.h"
 #include "cipher/digits.h"
 #include "cipher/groups.h"
 #include "cipher/normalise.h"
@@ -267,31 +268,8 @@ std::string keyOf(std::string_view text) {
     return digits.empty() ? std::string("0") : digits;
 }
 
-using Transposition = std::string (*)(std::string_view, std::string_view);
-
-// Whether the transposition moves each of `length` positions to a position of its
-// own. It moves characters by position alone, so runs on texts that spell each
-// position's number, one byte of it per run, tell where each character went.
-bool movesEachPositionOnce(Transposition transpose, std::size_t length, std::string_view key) {
-    std::vector<std::size_t> source(length, 0);
-    for (std::size_t shift = 0; length > (std::size_t{1} << shift); shift += 8) {
-        std::string marks(length, '\0');
-        for (std::size_t i = 0; i < length; ++i)
-            marks[i] = static_cast<char>((i >> shift) & 0xFF);
-        const std::string moved = transpose(marks, key);
-        if (moved.size() != length)
-            return false;
-        for (std::size_t i = 0; i < length; ++i)
-            source[i] |= std::size_t{static_cast<unsigned char>(moved[i])} << shift;
-    }
-    std::vector<bool> taken(length, false);
-    for (const std::size_t from : source) {
-        if (from >= length || taken[from])
-            return false;
-        taken[from] = true;
-    }
-    return true;
-}
+using probe::movesEachPositionOnce;
+using probe::Transposition;
 
 void checkTranspositionPair(const char* name, Transposition transpose, Transposition untranspose,
                             const std::string& text, const std::string& key) {
