@@ -3,6 +3,7 @@
 // keys and the checkerboard.
 #include "Unit3.h"
 
+#include "common/table_grid.h"
 #include "platform/application.h"
 #include "platform/board_factory.h"
 #include "runtime/runtime.h"
@@ -13,7 +14,9 @@ using namespace ui;
 
 namespace {
 
-constexpr int GridSide = 50;       // rows and columns of the grid
+using common::GridColumns;
+using common::GridRows;
+
 constexpr int KeyCellsPerRow = 25; // a key's 50 cells in two rows, each above its ranks
 
 const FontLook courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
@@ -38,16 +41,6 @@ Memo* resultMemo(QWidget* parent, const char* name, const QRect& geometry, QRgb 
     memo->setAccessibleName(accessibleName);
     memo->setReadOnly(true);
     return memo;
-}
-
-using CellText = std::function<std::string(int row, int column)>;
-
-CellText fixed(const char* text) {
-    return [text](int, int) { return std::string(text); };
-}
-
-CellText numbered() {
-    return [](int row, int column) { return rtl::IntToStr(row + column + 1); };
 }
 
 // A block of disabled cells of one size and font.
@@ -85,7 +78,8 @@ CellBlock boardCells(int rows, int columns, QPoint origin, QPoint step, QRgb bac
 // digits take slots 0-49, the ranks 50-99.
 BoardLayout keyCells(const char* name, QWidget* parent, int top) {
     const auto row = [](int y, QRgb background, QRgb font) {
-        return smallCells(1, KeyCellsPerRow, {8, y}, {16, 0}, background, true, font, fixed("?"));
+        return smallCells(1, KeyCellsPerRow, {8, y}, {16, 0}, background, true, font,
+                          fixedText("?"));
     };
     return {name,
             parent,
@@ -211,34 +205,34 @@ void TForm3::FormCreate() {
     DecodeGrid = buildBoard({"DecodeGrid",
                              GroupBox1,
                              CellBoard::Kind::Panel,
-                             {smallCells(GridSide, GridSide, {35, 70}, {16, 15}, clSkyBlue, true,
-                                         clBlack, fixed("?"))}});
-    DecodeColumnHeads = buildBoard(
-        {"DecodeColumnHeads",
-         GroupBox1,
-         CellBoard::Kind::Panel,
-         {smallCells(1, GridSide, {35, 18}, {16, 0}, clNavy, false, clWhite, numbered())}});
+                             {smallCells(GridRows, GridColumns, {35, 70}, {16, 15}, clSkyBlue, true,
+                                         clBlack, fixedText("?"))}});
+    DecodeColumnHeads = buildBoard({"DecodeColumnHeads",
+                                    GroupBox1,
+                                    CellBoard::Kind::Panel,
+                                    {smallCells(1, GridColumns, {35, 18}, {16, 0}, clNavy, false,
+                                                clWhite, countedFromOne())}});
     DecodeKeyRow = buildBoard(
         {"DecodeKeyRow",
          GroupBox1,
          CellBoard::Kind::Panel,
-         {smallCells(1, GridSide, {35, 35}, {16, 0}, clYellow, false, clRed, fixed("?"))}});
+         {smallCells(1, GridColumns, {35, 35}, {16, 0}, clYellow, false, clRed, fixedText("?"))}});
     DecodeRankRow = buildBoard(
         {"DecodeRankRow",
          GroupBox1,
          CellBoard::Kind::Panel,
-         {smallCells(1, GridSide, {35, 52}, {16, 0}, clNavy, true, clYellow, fixed("?"))}});
+         {smallCells(1, GridColumns, {35, 52}, {16, 0}, clNavy, true, clYellow, fixedText("?"))}});
     DecodeRowHeads = buildBoard(
         {"DecodeRowHeads",
          GroupBox1,
          CellBoard::Kind::Panel,
-         {smallCells(GridSide, 1, {16, 70}, {0, 15}, clNavy, false, clWhite, numbered())}});
+         {smallCells(GridRows, 1, {16, 70}, {0, 15}, clNavy, false, clWhite, countedFromOne())}});
 
     IndicatorCells =
         buildBoard({"IndicatorCells",
                     GroupBox2,
                     CellBoard::Kind::Panel,
-                    {boardCells(1, 5, {672, 20}, {26, 0}, clNavy, clYellow, fixed("?"))}});
+                    {boardCells(1, 5, {672, 20}, {26, 0}, clNavy, clYellow, fixedText("?"))}});
     FirstKeyCells = buildBoard(keyCells("FirstKeyCells", GroupBox4, 38));
     SecondKeyCells = buildBoard(keyCells("SecondKeyCells", GroupBox4, 130));
 
@@ -254,7 +248,7 @@ void TForm3::FormCreate() {
         buildBoard({"CheckerboardCells",
                     GroupBox5,
                     CellBoard::Kind::Panel,
-                    {boardCells(1, 10, {80, 50}, {30, 0}, clNavy, clWhite, fixed("?")),
-                     boardCells(2, 1, {45, 82}, {0, 30}, clNavy, clWhite, fixed("?")),
-                     boardCells(2, 10, {80, 82}, {30, 30}, clSkyBlue, clBlack, fixed("?"))}});
+                    {boardCells(1, 10, {80, 50}, {30, 0}, clNavy, clWhite, fixedText("?")),
+                     boardCells(2, 1, {45, 82}, {0, 30}, clNavy, clWhite, fixedText("?")),
+                     boardCells(2, 10, {80, 82}, {30, 30}, clSkyBlue, clBlack, fixedText("?"))}});
 }

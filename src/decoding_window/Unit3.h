@@ -111,7 +111,6 @@ private:
 
     // What the steps found; a step's result exists only when it succeeded.
     std::optional<cipher::ReceivedMessage> received_;
-    int distance_ = 0; // the indicator's place from the end, as step 1 took it from the date
     std::optional<cipher::KeySchedule> schedule_;
     std::optional<cipher::Checkerboard> board_;
     std::optional<std::string> afterSecondTable_;
@@ -131,10 +130,11 @@ private:
     // Unit3Steps.cpp
     void startAfresh();
     void clearResults();
+    [[nodiscard]] ui::BitButton* stepButton(Step step) const;
     [[nodiscard]] bool hasResult(Step step) const;
     [[nodiscard]] bool requireStepsBefore(Step step) const;
     void showKeyMaterial();
-    [[nodiscard]] bool isSentMessage(const cipher::ReceivedMessage& received) const;
+    [[nodiscard]] bool isSentMessage(const cipher::ReceivedMessage& received, int distance) const;
     void showIndicator();
     void showKeys();
     void showCounterCheck();

@@ -9,6 +9,7 @@
 #include "platform/ansi.h"
 #include "runtime/runtime.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -18,21 +19,6 @@ namespace {
 
 const QString NewStartHint =
     QStringLiteral("\"Kenngruppe herauslösen\" beginnt die Decodierung neu.");
-
-QString stepName(int step) {
-    switch (step) {
-    case 1:
-        return QStringLiteral("Kenngruppe herauslösen");
-    case 2:
-        return QStringLiteral("Schlüssel ableiten");
-    case 3:
-        return QStringLiteral("Tausch 2 rückgängig");
-    case 4:
-        return QStringLiteral("Spalten-Transposition rückgängig");
-    default:
-        return QStringLiteral("Tabelle rückwärts anwenden");
-    }
-}
 
 QString restOrderName(cipher::RestOrder order) {
     return order == cipher::RestOrder::Reversed ? QStringLiteral("revers")
@@ -66,7 +52,6 @@ void TForm3::startAfresh() {
 
 void TForm3::clearResults() {
     received_.reset();
-    distance_ = 0;
     schedule_.reset();
     board_.reset();
     afterSecondTable_.reset();
@@ -99,6 +84,13 @@ bool TForm3::hasResult(Step step) const {
     return false;
 }
 
+// The steps' buttons, the first step's first; their captions name the steps.
+BitButton* TForm3::stepButton(Step step) const {
+    const std::array<BitButton*, Readable> buttons{BitBtn2, BitBtn3, BitBtn4,
+                                                   BitBtn5, BitBtn6, BitBtn7};
+    return buttons[static_cast<std::size_t>(step - Indicator)];
+}
+
 // A step after a refused one finds nothing to work on.
 bool TForm3::requireStepsBefore(Step step) const {
     const auto before = static_cast<Step>(step - 1);
@@ -106,7 +98,7 @@ bool TForm3::requireStepsBefore(Step step) const {
         return true;
     common::warn(QStringLiteral("Der Schritt \"%1\" hat kein Ergebnis, mit dem weitergearbeitet "
                                 "werden kann. ")
-                     .arg(stepName(before)) +
+                     .arg(stepButton(before)->text()) +
                  NewStartHint);
     return false;
 }
@@ -133,20 +125,20 @@ void TForm3::BitBtn2Click() {
         common::warn(*fault);
         return;
     }
-    auto received = cipher::extractIndicator(Memo1->str(), cipher::indicatorDistance(date.back()));
+    const int distance = cipher::indicatorDistance(date.back());
+    auto received = cipher::extractIndicator(Memo1->str(), distance);
     if (!received) {
         common::warn(received.error());
         return;
     }
-    distance_ = cipher::indicatorDistance(date.back());
-    counterCheck_ = !sentMessage_.empty() && isSentMessage(*received);
+    counterCheck_ = !sentMessage_.empty() && isSentMessage(*received, distance);
     received_ = *received;
     showIndicator();
 }
 
 // Whether the message is the one "Gegenprobe" handed over, group for group.
-bool TForm3::isSentMessage(const cipher::ReceivedMessage& received) const {
-    const auto sent = cipher::extractIndicator(sentMessage_, distance_);
+bool TForm3::isSentMessage(const cipher::ReceivedMessage& received, int distance) const {
+    const auto sent = cipher::extractIndicator(sentMessage_, distance);
     return sent && sent->groups == received.groups;
 }
 

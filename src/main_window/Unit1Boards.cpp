@@ -22,12 +22,6 @@ QFont boldFont(const char* face, int points) {
     return FontLook{face, points, clBlack, Bold}.font();
 }
 
-using CellText = std::function<std::string(int row, int column)>;
-
-CellText fixed(const char* text) {
-    return [text](int, int) { return std::string(text); };
-}
-
 // The row's or the column's number counted from 0 or from 1, as the heads show it.
 CellText rowNumber(int first) {
     return [first](int row, int) { return rtl::IntToStr(first + row); };
@@ -140,7 +134,7 @@ void TForm1::FormCreate() {
             .size = {22, 25},
             .background = clSkyBlue,
             .font = courier10,
-            .text = fixed("?")}}}},
+            .text = fixedText("?")}}}},
 
         // The basic values: date, random number and their difference.
         {&TForm1::DateDigitCells,
@@ -154,7 +148,7 @@ void TForm1::FormCreate() {
             .background = clNavy,
             .font = courier12,
             .fontColor = clYellow,
-            .text = fixed("?")}}}},
+            .text = fixedText("?")}}}},
         {&TForm1::RandomDigitCells,
          {"RandomDigitCells",
           GroupBox8,
@@ -166,7 +160,7 @@ void TForm1::FormCreate() {
             .background = clGreen,
             .font = courier12,
             .fontColor = clYellow,
-            .text = fixed("?")}}}},
+            .text = fixedText("?")}}}},
         {&TForm1::DifferenceDigitCells,
          {"DifferenceDigitCells",
           GroupBox8,
@@ -178,7 +172,7 @@ void TForm1::FormCreate() {
             .background = clMaroon,
             .font = courier12,
             .fontColor = clYellow,
-            .text = fixed("?")}}}},
+            .text = fixedText("?")}}}},
 
         // The key work grid under its two halves of index heads; column 10 separates
         // the halves in green.
@@ -235,7 +229,7 @@ void TForm1::FormCreate() {
             .size = {22, 22},
             .background = clWhite,
             .font = courier10,
-            .text = fixed("?")}}}},
+            .text = fixedText("?")}}}},
     };
     for (const auto& [board, layout] : boards)
         this->*board = buildBoard(layout);

@@ -1,5 +1,7 @@
 #include "board_factory.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -27,6 +29,14 @@ Cell blockCell(const CellBlock& block, int row, int column) {
 }
 
 } // namespace
+
+CellText fixedText(std::string text) {
+    return [text = std::move(text)](int, int) { return text; };
+}
+
+CellText countedFromOne() {
+    return [](int row, int column) { return std::to_string(row + column + 1); };
+}
 
 CellBoard* buildBoard(const BoardLayout& layout) {
     auto* board = new CellBoard(layout.parent, layout.name, cellCount(layout), layout.kind);

@@ -14,6 +14,14 @@
 
 namespace ui {
 
+// The start text of the cell in (row, column) of a block.
+using CellText = std::function<std::string(int row, int column)>;
+
+// The same text in every cell.
+[[nodiscard]] CellText fixedText(std::string text);
+// 1, 2, ... along a block of one row or of one column.
+[[nodiscard]] CellText countedFromOne();
+
 struct CellBlock {
     int rows = 1;
     int columns = 1;
@@ -24,8 +32,8 @@ struct CellBlock {
     QFont font{};
     QRgb fontColor = clBlack;
     bool enabled = true;
-    // The start text of the cell in (row, column), asked in creation order.
-    std::function<std::string(int row, int column)> text{};
+    // Asked in creation order.
+    CellText text{};
     // The block's exceptions: changes to single cells before they are added.
     std::function<void(Cell& cell, int row, int column)> adjust{};
 };

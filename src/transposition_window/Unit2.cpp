@@ -2,9 +2,9 @@
 // grid, the column heads, the row heads and the key row.
 #include "Unit2.h"
 
+#include "common/table_grid.h"
 #include "platform/application.h"
 #include "platform/board_factory.h"
-#include "runtime/runtime.h"
 
 TForm2* Form2 = nullptr;
 
@@ -12,7 +12,8 @@ using namespace ui;
 
 namespace {
 
-constexpr int GridSide = 50; // rows and columns of the grid
+using common::GridColumns;
+using common::GridRows;
 
 const FontLook courier13Bold = pixelFont("Courier New", 13, clWindowText, Bold);
 const FontLook courier16Bold = pixelFont("Courier New", 16, clWindowText, Bold);
@@ -137,10 +138,8 @@ void TForm2::FormCreate() {
     // Every cell: 15 by 15, disabled, "Arial" 7 pt; the grid bold, the heads regular.
     const QFont arial7 = FontLook{"Arial", 7}.font();
     const QFont arial7Bold = FontLook{"Arial", 7, clBlack, Bold}.font();
-    const auto numbered = [](int row, int column) { return rtl::IntToStr(row + column + 1); };
     const auto line = [&](int rows, int columns, QPoint origin, QPoint step, QRgb background,
-                          const QFont& font, QRgb fontColor,
-                          std::function<std::string(int, int)> text) {
+                          const QFont& font, QRgb fontColor, CellText text) {
         return CellBlock{.rows = rows,
                          .columns = columns,
                          .origin = origin,
@@ -153,25 +152,24 @@ void TForm2::FormCreate() {
                          .text = std::move(text)};
     };
 
-    TranspositionGrid =
-        buildBoard({"TranspositionGrid",
-                    GroupBox1,
-                    CellBoard::Kind::Panel,
-                    {line(GridSide, GridSide, {35, 60}, {16, 15}, clSkyBlue, arial7Bold, clBlack,
-                          [](int, int) { return std::string("?"); })}});
-    TranspositionColumnHeads =
-        buildBoard({"TranspositionColumnHeads",
-                    GroupBox1,
-                    CellBoard::Kind::Panel,
-                    {line(1, GridSide, {35, 20}, {16, 0}, clNavy, arial7, clWhite, numbered)}});
-    TranspositionRowHeads =
-        buildBoard({"TranspositionRowHeads",
-                    GroupBox1,
-                    CellBoard::Kind::Panel,
-                    {line(GridSide, 1, {16, 60}, {0, 15}, clNavy, arial7, clWhite, numbered)}});
-    TranspositionKeyRow =
-        buildBoard({"TranspositionKeyRow",
-                    GroupBox1,
-                    CellBoard::Kind::Panel,
-                    {line(1, GridSide, {35, 40}, {16, 0}, clYellow, arial7, clRed, numbered)}});
+    TranspositionGrid = buildBoard({"TranspositionGrid",
+                                    GroupBox1,
+                                    CellBoard::Kind::Panel,
+                                    {line(GridRows, GridColumns, {35, 60}, {16, 15}, clSkyBlue,
+                                          arial7Bold, clBlack, fixedText("?"))}});
+    TranspositionColumnHeads = buildBoard(
+        {"TranspositionColumnHeads",
+         GroupBox1,
+         CellBoard::Kind::Panel,
+         {line(1, GridColumns, {35, 20}, {16, 0}, clNavy, arial7, clWhite, countedFromOne())}});
+    TranspositionRowHeads = buildBoard(
+        {"TranspositionRowHeads",
+         GroupBox1,
+         CellBoard::Kind::Panel,
+         {line(GridRows, 1, {16, 60}, {0, 15}, clNavy, arial7, clWhite, countedFromOne())}});
+    TranspositionKeyRow = buildBoard(
+        {"TranspositionKeyRow",
+         GroupBox1,
+         CellBoard::Kind::Panel,
+         {line(1, GridColumns, {35, 40}, {16, 0}, clYellow, arial7, clRed, countedFromOne())}});
 }
