@@ -2,6 +2,7 @@
 
 #include "measure.h"
 
+#include "cipher/groups.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "support/stage_walk.h"
@@ -217,12 +218,8 @@ void addHugeTextStages(std::vector<Stage>& stages) {
 // indicator among them) under the start values' key material, with the steps
 // before `step` (1 to 6) already run.
 void decodingBefore(int step) {
-    const std::string message = digits(1255);
-    std::string grouped;
-    for (std::size_t i = 0; i < message.size(); i += 5)
-        grouped += (grouped.empty() ? "" : " ") + message.substr(i, 5);
     Form1->BitBtn9->click();
-    Form3->Memo1->setStr(grouped);
+    Form3->Memo1->setStr(cipher::FiveGroups(digits(1255)));
     flushRepaint();
     ui::BitButton* const steps[] = {Form3->BitBtn2, Form3->BitBtn3, Form3->BitBtn4, Form3->BitBtn5,
                                     Form3->BitBtn6};

@@ -30,12 +30,16 @@
 
 namespace {
 
+bool savePicture(const QPixmap& picture, const QString& path) {
+    const bool saved = picture.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
 bool save(QWidget* window, const QString& path) {
     window->show();
     QApplication::processEvents();
-    const bool saved = window->grab().save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    return savePicture(window->grab(), path);
 }
 
 // The main window's "Ablaufsteuerung" with the tooltip that hovering the key grid
@@ -67,9 +71,7 @@ bool saveToolTip(const QString& path) {
     painter.drawPixmap(tipArea.topLeft() - area.topLeft(), tip->grab());
     painter.end();
     QToolTip::hideText();
-    const bool saved = picture.save(path);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
-    return saved;
+    return savePicture(picture, path);
 }
 
 // The main window's help dialog as F1 opens it.

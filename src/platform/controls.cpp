@@ -202,15 +202,16 @@ std::string Memo::str() const {
 }
 
 void Memo::setStr(const std::string& text) {
-    const QString whole = fromAnsiWithCrLf(text);
-    prepareFor(whole);
-    setPlainText(whole);
+    setWholeText(fromAnsiWithCrLf(text));
 }
 
 void Memo::setLines(const QStringList& lines) {
-    const QString whole = lines.join(QLatin1Char('\n'));
-    prepareFor(whole);
-    setPlainText(whole);
+    setWholeText(lines.join(QLatin1Char('\n')));
+}
+
+void Memo::setWholeText(const QString& text) {
+    prepareFor(text);
+    setPlainText(text);
 }
 
 // A memo lays a text out as soon as it has it, and a change of the wrap mode lays

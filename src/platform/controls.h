@@ -117,6 +117,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // The program's text in place of the memo's, never cut.
+    void setWholeText(const QString& text);
     // The wrap mode for a text about to go in, and for the text the memo holds.
     void prepareFor(QStringView incoming);
     void followText();

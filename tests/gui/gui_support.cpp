@@ -21,6 +21,20 @@ QList<bool> enabledFlags(std::initializer_list<const QWidget*> controls) {
     return flags;
 }
 
+ui::Form* formNamed(const QString& name) {
+    for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4})
+        if (form->objectName() == name)
+            return form;
+    return nullptr;
+}
+
+void setPosition(ui::SpinButton* spinner, int position) {
+    while (spinner->position() < position)
+        spinner->step(ui::SpinButton::Direction::Up);
+    while (spinner->position() > position)
+        spinner->step(ui::SpinButton::Direction::Down);
+}
+
 void typeInto(QWidget* control, const QString& text) {
     control->setFocus();
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);

@@ -2,8 +2,8 @@
 // small helpers the tests read and type with.
 #pragma once
 
-#include "decoding_window/Unit3.h"
 #include "app/Unit4.h"
+#include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "platform/application.h"
 #include "support/stage_walk.h"
@@ -30,6 +30,12 @@ using support::runMainStages;
 QStringList cellTexts(const ui::CellBoard* board);
 // The texts of the slots first .. first + count - 1.
 QStringList cellTexts(const ui::CellBoard* board, int first, int count);
+
+// The window of that name among Form1 to Form4, or nullptr.
+ui::Form* formNamed(const QString& name);
+
+// Steps the spinner as its arrows do until it shows the position.
+void setPosition(ui::SpinButton* spinner, int position);
 
 // Replaces a control's text as a user would by select-all and typing it.
 void typeInto(QWidget* control, const QString& text);

@@ -78,13 +78,6 @@ private:
     std::mt19937 random_;
 };
 
-void setPosition(ui::SpinButton* spinner, int position) {
-    while (spinner->position() < position)
-        spinner->step(ui::SpinButton::Direction::Up);
-    while (spinner->position() > position)
-        spinner->step(ui::SpinButton::Direction::Down);
-}
-
 std::string joinedCells(const ui::CellBoard* board, int first, int count) {
     std::string text;
     for (int slot = first; slot < first + count; ++slot)

@@ -17,12 +17,6 @@ using namespace testing;
 
 namespace {
 
-ui::Form* window(const QString& name) {
-    if (name == "Form1")
-        return Form1;
-    return name == "Form2" ? static_cast<ui::Form*>(Form2) : static_cast<ui::Form*>(Form3);
-}
-
 // The stage buttons and every cell board of a window.
 QList<QWidget*> explainedControls(const QString& name) {
     QList<QWidget*> controls;
@@ -35,7 +29,7 @@ QList<QWidget*> explainedControls(const QString& name) {
     else
         controls = {Form3->BitBtn2, Form3->BitBtn3, Form3->BitBtn4,
                     Form3->BitBtn5, Form3->BitBtn6, Form3->BitBtn7};
-    for (ui::CellBoard* board : window(name)->findChildren<ui::CellBoard*>())
+    for (ui::CellBoard* board : formNamed(name)->findChildren<ui::CellBoard*>())
         controls << board;
     return controls;
 }
@@ -93,7 +87,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, heading);
         QFETCH(QString, firstStep);
-        ui::Form* form = window(name);
+        ui::Form* form = formNamed(name);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -189,7 +183,7 @@ private slots:
     void hoveringABoardShowsItsTooltip() {
         QFETCH(QString, name);
         QFETCH(QString, board);
-        ui::Form* form = window(name);
+        ui::Form* form = formNamed(name);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const auto* cells = form->findChild<ui::CellBoard*>(board);

@@ -6,16 +6,8 @@
 #include <algorithm>
 
 using namespace testing;
-using Direction = ui::SpinButton::Direction;
 
 namespace {
-
-void setPosition(ui::SpinButton* spinner, int position) {
-    while (spinner->position() < position)
-        spinner->step(Direction::Up);
-    while (spinner->position() > position)
-        spinner->step(Direction::Down);
-}
 
 void clean(const QString& text) {
     Form1->Memo1->setPlainText(text);

@@ -44,13 +44,6 @@ bool inView(const ui::Form* form, const QWidget* control) {
         QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
 }
 
-ui::Form* formNamed(const QString& name) {
-    for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4})
-        if (form->objectName() == name)
-            return form;
-    return nullptr;
-}
-
 } // namespace
 
 class SmallScreenTest : public QObject {

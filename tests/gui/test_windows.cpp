@@ -22,13 +22,6 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-ui::Form* formNamed(const QString& name) {
-    for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4})
-        if (form->objectName() == name)
-            return form;
-    return nullptr;
-}
-
 // The one control of that name in the window; fails the test when there is none or more.
 QWidget* control(const QString& window, const QString& name) {
     const auto found = formNamed(window)->findChildren<QWidget*>(name);
