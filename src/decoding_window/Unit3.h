@@ -132,6 +132,7 @@ private:
     void clearResults();
     [[nodiscard]] ui::BitButton* stepButton(Step step) const;
     [[nodiscard]] bool hasResult(Step step) const;
+    [[nodiscard]] bool beginStep(Step step);
     [[nodiscard]] bool requireStepsBefore(Step step) const;
     void showKeyMaterial();
     [[nodiscard]] bool isSentMessage(const cipher::ReceivedMessage& received, int distance) const;

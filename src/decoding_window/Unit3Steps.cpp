@@ -91,6 +91,17 @@ BitButton* TForm3::stepButton(Step step) const {
     return buttons[static_cast<std::size_t>(step - Indicator)];
 }
 
+// A later step's first actions: its button off, the next step's on, the key
+// material shown as the main window holds it now. False when the step before
+// left nothing to work on.
+bool TForm3::beginStep(Step step) {
+    stepButton(step)->setEnabled(false);
+    if (step < Readable)
+        stepButton(static_cast<Step>(step + 1))->setEnabled(true);
+    showKeyMaterial();
+    return requireStepsBefore(step);
+}
+
 // A step after a refused one finds nothing to work on.
 bool TForm3::requireStepsBefore(Step step) const {
     const auto before = static_cast<Step>(step - 1);
@@ -155,10 +166,7 @@ void TForm3::showIndicator() {
 // ---- Step 2: the keys and the checkerboard
 
 void TForm3::BitBtn3Click() {
-    BitBtn3->setEnabled(false);
-    BitBtn4->setEnabled(true);
-    showKeyMaterial();
-    if (!requireStepsBefore(Keys))
+    if (!beginStep(Keys))
         return;
 
     auto schedule = cipher::deriveKeySchedule(mainWindow_.keyPhrase(), mainWindow_.date(),
@@ -197,10 +205,7 @@ void TForm3::showKeys() {
 // ---- Step 3: the second table
 
 void TForm3::BitBtn4Click() {
-    BitBtn4->setEnabled(false);
-    BitBtn5->setEnabled(true);
-    showKeyMaterial();
-    if (!requireStepsBefore(SecondTable))
+    if (!beginStep(SecondTable))
         return;
 
     const std::string& key = schedule_->secondKey;
@@ -219,10 +224,7 @@ void TForm3::BitBtn4Click() {
 // ---- Step 4: the first table
 
 void TForm3::BitBtn5Click() {
-    BitBtn5->setEnabled(false);
-    BitBtn6->setEnabled(true);
-    showKeyMaterial();
-    if (!requireStepsBefore(FirstTable))
+    if (!beginStep(FirstTable))
         return;
 
     const std::string& key = schedule_->firstKey;
@@ -236,10 +238,7 @@ void TForm3::BitBtn5Click() {
 // ---- Step 5: back through the checkerboard
 
 void TForm3::BitBtn6Click() {
-    BitBtn6->setEnabled(false);
-    BitBtn7->setEnabled(true);
-    showKeyMaterial();
-    if (!requireStepsBefore(Decoding))
+    if (!beginStep(Decoding))
         return;
 
     auto decoded = cipher::decode(*codeDigits_, *board_);
@@ -261,9 +260,7 @@ void TForm3::BitBtn6Click() {
 // ---- Step 6: the readable text
 
 void TForm3::BitBtn7Click() {
-    BitBtn7->setEnabled(false);
-    showKeyMaterial();
-    if (!requireStepsBefore(Readable))
+    if (!beginStep(Readable))
         return;
 
     Memo5->setStr(cipher::readableText(decoded_->text));
