@@ -41,14 +41,6 @@ void runStepsUpTo(int last) {
         stepButton(step)->click();
 }
 
-// Moves a blank-position spinner as a user would, click by click.
-void setSpinner(ui::SpinButton* spinner, int position) {
-    while (spinner->position() > position)
-        spinner->step(Direction::Down);
-    while (spinner->position() < position)
-        spinner->step(Direction::Up);
-}
-
 // The main window's key material before the encryption.
 struct KeyMaterial {
     QString random = {}; // the random number; empty keeps the start value
@@ -65,9 +57,9 @@ void enterKeyMaterial(const KeyMaterial& keys) {
         typeInto(Form1->Edit5, keys.agent);
     Form1->RadioGroup1->setItemIndex(keys.order);
     // The second first, so that the two never stand on the same position.
-    setSpinner(Form1->UpDown2, keys.secondBlank);
-    setSpinner(Form1->UpDown1, keys.firstBlank);
-    setSpinner(Form1->UpDown2, keys.secondBlank);
+    setPosition(Form1->UpDown2, keys.secondBlank);
+    setPosition(Form1->UpDown1, keys.firstBlank);
+    setPosition(Form1->UpDown2, keys.secondBlank);
 }
 
 int length(ui::Label* label) {
