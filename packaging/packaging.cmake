@@ -71,8 +71,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "The program takes a German text stage by stage through the VIC cipher:
 it cleans the text, derives the keys from a date, a key phrase and a random
 number, builds the straddling checkerboard from a keyword, encodes the text
-in digits and lays the digits out in the transposition table. Every
-intermediate value stands in small coloured cells on the screen.
+in digits, transposes the digits twice (by columns, then with triangular
+areas) and ends with the message to send and its indicator group. A third
+window decodes a received message stage by stage. Every intermediate value
+stands in small coloured cells on the screen.
 
 The user interface is in German.")
 set(CPACK_PACKAGE_CONTACT "${VIC_DEB_MAINTAINER}")
