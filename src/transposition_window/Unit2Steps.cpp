@@ -5,6 +5,7 @@
 #include "transposition_window/Unit2.h"
 
 #include "cipher/checkerboard.h"
+#include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
 #include "cipher/transposition.h"
 #include "common/five_group_toggle.h"
@@ -307,8 +308,9 @@ bool TForm2::refuseSecondTransposition(const std::string& key) {
 std::optional<TForm2::Indicator> TForm2::takeIndicator() const {
     const std::string random = mainWindow_.derivedRandomNumber();
     const std::string date = mainWindow_.derivedDate();
-    const int distance = date.size() == 6 ? cipher::indicatorDistance(date[5]) : 0;
-    if (random.size() == 5 && rtl::allDigits(random) && distance > 0)
+    const int distance =
+        date.size() == cipher::DateDigits ? cipher::indicatorDistance(date.back()) : 0;
+    if (random.size() == cipher::RandomDigits && rtl::allDigits(random) && distance > 0)
         return Indicator{random, distance};
     common::warn(QStringLiteral("Die Kenngruppe kann nicht gebildet werden: die Zufallszahl "
                                 "\"%1\" und das Datum \"%2\" der Schl\u00fcsselableitung "
