@@ -11,6 +11,7 @@
 #include "main_window/SheetDialog.h"
 #include "platform/ansi.h"
 #include "platform/application.h"
+#include "platform/icon_files.h"
 #include "transposition_window/Unit2.h"
 #include "worksheet/worksheet.h"
 
@@ -68,23 +69,22 @@ QString suggestedName(const exercise::Exercise& prepared, const QString& file) {
 
 void TForm1::buildClassroomStrip() {
     Panel2 = new Panel(this, "Panel2", {0, 867, 1425, 30});
-    // A button of the strip: its glyph from the desktop theme, else Qt's own.
+    // A button of the strip with one of Qt's own glyphs.
     const auto button = [this](const char* name, int left, int width, const QString& caption,
-                               const char* glyph, QStyle::StandardPixmap fallback,
+                               const char* glyph, QStyle::StandardPixmap standard,
                                const QKeySequence& shortcut) {
         auto* made = new BitButton(Panel2, name, {left, 3, width, 24}, ButtonKind::Custom, caption);
-        made->setIcon(
-            QIcon::fromTheme(QString::fromLatin1(glyph), style()->standardIcon(fallback)));
+        made->setIcon(styleGlyph(QString::fromLatin1(glyph), standard));
         made->setShortcut(shortcut);
         return made;
     };
-    BitBtn13 = button("BitBtn13", 8, 96, QStringLiteral("Öffnen…"), "document-open",
+    BitBtn13 = button("BitBtn13", 8, 96, QStringLiteral("Öffnen…"), "standardbutton-open",
                       QStyle::SP_DialogOpenButton, QKeySequence::Open);
-    BitBtn12 = button("BitBtn12", 108, 106, QStringLiteral("Speichern…"), "document-save",
+    BitBtn12 = button("BitBtn12", 108, 106, QStringLiteral("Speichern…"), "standardbutton-save",
                       QStyle::SP_DialogSaveButton, QKeySequence::Save);
-    BitBtn14 = button("BitBtn14", 218, 100, QStringLiteral("Drucken…"), "document-print",
+    BitBtn14 = button("BitBtn14", 218, 100, QStringLiteral("Drucken…"), "filecontents",
                       QStyle::SP_FileDialogContentsView, QKeySequence::Print);
-    BitBtn15 = button("BitBtn15", 322, 146, QStringLiteral("Als PDF speichern…"), "application-pdf",
+    BitBtn15 = button("BitBtn15", 322, 146, QStringLiteral("Als PDF speichern…"), "file",
                       QStyle::SP_FileIcon, {});
     // A drop-down list rather than a menu button: choosing an entry opens that example,
     // and the list shows "Beispiele" again.

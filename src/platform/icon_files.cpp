@@ -1,6 +1,7 @@
 #include "icon_files.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -46,11 +47,11 @@ public:
             return {};
         if (picture->image.isNull())
             picture->image = QImage(picture->file);
-        QImage image = picture->image;
-        const QSize shown = fitted(image.size(), size);
-        if (shown != image.size())
-            image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        return inMode(QPixmap::fromImage(std::move(image)), mode);
+        // Scaled as a pixmap, as Qt's own file icons scale their pictures.
+        QPixmap shown = QPixmap::fromImage(picture->image);
+        if (const QSize fits = fitted(shown.size(), size); fits != shown.size())
+            shown = shown.scaled(fits, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return inMode(shown, mode);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -100,6 +101,18 @@ QIcon iconFromFiles(std::vector<std::pair<QSize, QString>> pictures) {
     for (auto& [size, file] : pictures)
         files.push_back({size, std::move(file), {}});
     return QIcon(new FileIconEngine(std::move(files)));
+}
+
+QIcon styleGlyph(const QString& picture, QStyle::StandardPixmap standard) {
+    const QString pictures = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png");
+    std::vector<std::pair<QSize, QString>> sizes;
+    for (const int side : {16, 32, 128}) {
+        const QString file = pictures.arg(picture).arg(side);
+        if (!QFile::exists(file))
+            return QApplication::style()->standardIcon(standard);
+        sizes.emplace_back(QSize(side, side), file);
+    }
+    return iconFromFiles(std::move(sizes));
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "platform/cellboard.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
+#include "platform/icon_files.h"
 #include "platform/style.h"
 
 #include <QFontInfo>
@@ -60,6 +61,28 @@ private slots:
         QCOMPARE(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));
         QCOMPARE(icon.pixmap(QSize(512, 512)).size(), QSize(256, 256));
         QCOMPARE(icon.actualSize(QSize(40, 40)), QSize(40, 40));
+    }
+
+    // The strip's glyphs are the style's own standard icons, pixel for pixel, at the
+    // sizes a button asks for at every zoom and pixel density, enabled and disabled.
+    void theStripGlyphsAreTheStylesStandardIcons_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("standard");
+        QTest::newRow("Öffnen") << "standardbutton-open" << int(QStyle::SP_DialogOpenButton);
+        QTest::newRow("Speichern") << "standardbutton-save" << int(QStyle::SP_DialogSaveButton);
+        QTest::newRow("Drucken") << "filecontents" << int(QStyle::SP_FileDialogContentsView);
+        QTest::newRow("PDF") << "file" << int(QStyle::SP_FileIcon);
+    }
+    void theStripGlyphsAreTheStylesStandardIcons() {
+        QFETCH(QString, picture);
+        QFETCH(int, standard);
+        const auto pixmap = static_cast<QStyle::StandardPixmap>(standard);
+        const QIcon glyph = ui::styleGlyph(picture, pixmap);
+        const QIcon expected = QApplication::style()->standardIcon(pixmap);
+        for (const int side : {9, 16, 18, 24, 36, 72})
+            for (const auto mode : {QIcon::Normal, QIcon::Disabled})
+                QCOMPARE(glyph.pixmap(QSize(side, side), mode).toImage(),
+                         expected.pixmap(QSize(side, side), mode).toImage());
     }
 
     // A design face that is not installed shows in its metric-compatible face, in
