@@ -238,19 +238,19 @@ void CellBoard::paintEvent(QPaintEvent* event) {
     const std::vector<std::size_t> exercise = takeExerciseCells(shown);
     if (kind_ == Kind::Panel)
         for (const std::size_t i : shown)
-            paintPanel(painter, cells_[i], areaOf(cells_[i]));
+            paintPanel(painter, cells_[i].background, areaOf(cells_[i]));
     paintTexts(painter, shown, [this](std::size_t i) {
         return PaintedText{shown_[i], cells_[i].fontColor};
     });
     paintExercise(painter, exercise);
 }
 
-void CellBoard::paintPanel(QPainter& painter, const Cell& cell, const QRect& r) const {
+void CellBoard::paintPanel(QPainter& painter, QRgb background, const QRect& r) const {
     // The bevel is filled as strips inside the area rather than stroked: a stroked
     // line straddles the edge and at a device pixel ratio above 1 lands half outside
     // the cell. Zoomed, the strips keep a whole number of pixels.
     const int edge = std::max(1, zoomed(1, zoom_));
-    painter.fillRect(r, QColor(cell.background));
+    painter.fillRect(r, QColor(background));
     const QColor highlight(clBtnHighlight);
     painter.fillRect(QRect(r.left(), r.top(), r.width(), edge), highlight);
     painter.fillRect(QRect(r.left(), r.top(), edge, r.height()), highlight);

@@ -61,6 +61,17 @@ enum class CellMark { Open, Right, Wrong, Shown };
 // open, "richtig", "falsch" or "Lösung gezeigt".
 [[nodiscard]] QString markDescription(CellMark mark, bool empty);
 
+// An exercise's colours in the look of its mark: filled, its text, and its frame.
+struct MarkColours {
+    QRgb background;
+    QRgb text;
+    QRgb frame;
+};
+[[nodiscard]] MarkColours markColours(CellMark mark);
+
+// What an exercise cell takes: the cipher alphabet's capitals, "/" and ".", and digits.
+[[nodiscard]] bool isCellCharacter(QChar c);
+
 // How exercise cells look: in the exercise colours, or (where the cells' colours
 // belong to the task, as the triangles of a table) in their own colours, framed.
 enum class ExerciseLook { Filled, Framed };
@@ -189,7 +200,7 @@ private:
     [[nodiscard]] int slotAt(const QPoint& inCarrier) const;
     void scheduleFlush();
     void flushPending();
-    void paintPanel(QPainter& painter, const Cell& cell, const QRect& area) const;
+    void paintPanel(QPainter& painter, QRgb background, const QRect& area) const;
     struct PaintedText {
         QString text;
         QRgb color;

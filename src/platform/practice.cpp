@@ -50,16 +50,10 @@ QString compared(const QString& text) {
     return kept;
 }
 
-bool typeable(QChar c) {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('/') ||
-           c == QLatin1Char('.');
-}
-
 // A value the learner can type: not empty, and only what the cells take.
 bool isExerciseValue(const QString& text) {
     const QString value = compared(text);
-    return !value.isEmpty() && std::all_of(value.begin(), value.end(), typeable);
+    return !value.isEmpty() && std::all_of(value.begin(), value.end(), isCellCharacter);
 }
 
 bool isExerciseValue(const std::string& text) {
@@ -90,25 +84,6 @@ QString fields(int count) {
 
 QString ofFields(int count) {
     return count == 1 ? QStringLiteral("1 Feld") : QStringLiteral("%1 Feldern").arg(count);
-}
-
-struct FieldLook {
-    QRgb background;
-    QRgb text;
-};
-
-FieldLook fieldLook(CellMark mark) {
-    switch (mark) {
-    case CellMark::Open:
-        break;
-    case CellMark::Right:
-        return {clExerciseRight, clExerciseRightText};
-    case CellMark::Wrong:
-        return {clExerciseWrong, clExerciseWrongText};
-    case CellMark::Shown:
-        return {clExerciseShown, clExerciseShownText};
-    }
-    return {clExercise, clBlack};
 }
 
 void setStandInText(QWidget* standIn, const QString& text) {
@@ -461,7 +436,7 @@ void PracticeLayer::markField(Watched& field, CellMark mark, int wrongAt) {
     QWidget* standIn = field.cover;
     if (standIn == nullptr)
         return;
-    const FieldLook look = fieldLook(mark);
+    const MarkColours look = markColours(mark);
     QPalette colours = standIn->palette();
     colours.setColor(QPalette::Base, look.background);
     colours.setColor(QPalette::Text, look.text);
