@@ -40,7 +40,7 @@ bool CellBoard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && watched == parentWidget()) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (geometry().contains(help->pos())) {
-            const int slot = slotAt(help->pos());
+            const int slot = slotAt(help->pos() - geometry().topLeft());
             const QString cellTip = slot >= 0 ? cellToolTip(slot) : QString();
             if (!cellTip.isEmpty()) {
                 const QRect area = cellArea(slot).translated(geometry().topLeft());
@@ -56,10 +56,10 @@ bool CellBoard::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-int CellBoard::slotAt(const QPoint& inCarrier) const {
-    const QPoint at = inCarrier - geometry().topLeft();
+// Cells never overlap, so at most one is under the point.
+int CellBoard::slotAt(const QPoint& inBoard) const {
     for (int slot = 0; slot < count(); ++slot)
-        if (isCellVisible(slot) && cellArea(slot).contains(at))
+        if (isCellVisible(slot) && cellArea(slot).contains(inBoard))
             return slot;
     return -1;
 }

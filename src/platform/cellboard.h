@@ -122,6 +122,8 @@ public:
     // own coordinates as painted, at the zoom.
     [[nodiscard]] QString shownText(int slot) const;
     [[nodiscard]] QRect cellArea(int slot) const;
+    // The visible cell under a point in the board's own coordinates, or -1.
+    [[nodiscard]] int slotAt(const QPoint& inBoard) const;
 
     // Places the board and paints its cells at the zoom factor.
     void zoomTo(qreal factor) override;
@@ -196,8 +198,6 @@ private:
     [[nodiscard]] QRect areaOf(const Cell& cell) const;
     void repaintCell(const Cell& cell);
     void noteDescribed(int slot);
-    // The slot under a point of the group box that carries the board, or -1.
-    [[nodiscard]] int slotAt(const QPoint& inCarrier) const;
     void scheduleFlush();
     void flushPending();
     void paintPanel(QPainter& painter, QRgb background, const QRect& area) const;

@@ -278,11 +278,8 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = board()->mapFromGlobal(QPoint(x, y));
-        for (int slot = 0; slot < board()->count(); ++slot)
-            if (board()->isCellVisible(slot) && board()->cellArea(slot).contains(at))
-                return entry(slot);
-        return nullptr;
+        const int slot = board()->slotAt(board()->mapFromGlobal(QPoint(x, y)));
+        return slot >= 0 ? entry(slot) : nullptr;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {

@@ -344,15 +344,12 @@ void CellBoard::keyPressEvent(QKeyEvent* event) {
 }
 
 void CellBoard::mousePressEvent(QMouseEvent* event) {
-    if (takesInput_) {
-        for (const int slot : exerciseOrder_) {
-            if (isCellVisible(slot) && cellArea(slot).contains(event->position().toPoint())) {
-                setCurrentCell(slot);
-                setFocus(Qt::MouseFocusReason);
-                event->accept();
-                return;
-            }
-        }
+    const int slot = takesInput_ ? slotAt(event->position().toPoint()) : -1;
+    if (isExercise(slot)) {
+        setCurrentCell(slot);
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
     }
     QWidget::mousePressEvent(event);
 }
