@@ -55,10 +55,8 @@ ui::Form* formNamed(const QString& name) {
 }
 
 void setPosition(ui::SpinButton* spinner, int position) {
-    while (spinner->position() < position)
-        spinner->step(ui::SpinButton::Direction::Up);
-    while (spinner->position() > position)
-        spinner->step(ui::SpinButton::Direction::Down);
+    if (spinner->position() != position)
+        spinner->stepTo(position);
 }
 
 void typeInto(QWidget* control, const QString& text) {
