@@ -81,8 +81,6 @@ QString headerText(const CellBoard& board, Line line, int index) {
     return text;
 }
 
-// What a cell's look means, as the window described it. Whatever else a cell's
-// description is to say joins it here.
 // What a cell's look means; an exercise cell's state first. While the learner
 // types, a cell in the exercise colours keeps what its own look would tell (a one-
 // or two-digit code), as the picture does; framed cells show their look anyway.
