@@ -77,6 +77,8 @@ private:
     };
 
     Designed& designedOf(QWidget* control);
+    // Keeps the control's designed values until it is destroyed.
+    Designed& remember(QWidget* control, const Designed& designed);
     void zoomChildren(QWidget* parent);
     void zoomControl(QWidget* control);
     void zoomFont(QWidget* control, const Designed& designed) const;
