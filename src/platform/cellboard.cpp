@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -187,8 +186,6 @@ QRect CellBoard::cellArea(int slot) const {
 }
 
 QRect CellBoard::areaOf(const Cell& cell) const {
-    if (zoom_ == 1.0)
-        return cell.bounds.translated(-extent_.topLeft());
     return zoomed(cell.bounds, zoom_).translated(-zoomed(extent_, zoom_).topLeft());
 }
 

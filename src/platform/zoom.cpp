@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QWidget>
 #include <algorithm>

@@ -43,8 +43,9 @@ protected:
 // bars of a zoomed layout's controls take the size of the zoom.
 [[nodiscard]] QStyle* zoomingStyle(QStyle* base);
 
-// Keeps a control and its children out of the zoom: one that places itself at
-// zoomed coordinates (over a cell, from its cellArea) or keeps a size of its own.
+// Keeps a control and its children out of the zoom: one that the window places
+// itself at every zoom (the scroller around the layout) or that keeps a size of
+// its own (the display of the zoom).
 void keepOutOfZoom(QWidget* control);
 
 // The zoom of one window's controls. Only the controls the window names are placed
