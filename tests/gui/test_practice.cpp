@@ -51,28 +51,20 @@ void runSteps(int from, int to) {
         Steps[step].button()->click();
 }
 
-ui::PracticeLayer* practiceOf(const QString& window) {
-    if (window == QLatin1String("Form1"))
-        return Form1->Practice;
-    return window == QLatin1String("Form2") ? Form2->Practice : Form3->Practice;
-}
+// A window's practice layer and its controls.
+struct PracticeControls {
+    ui::PracticeLayer* layer;
+    QAbstractButton* check;
+    QAbstractButton* solve;
+    QLabel* result;
+};
 
-QAbstractButton* checkButton(const QString& window) {
+PracticeControls practiceControls(const QString& window) {
     if (window == QLatin1String("Form1"))
-        return Form1->BitBtn10;
-    return window == QLatin1String("Form2") ? Form2->BitBtn8 : Form3->BitBtn8;
-}
-
-QAbstractButton* solveButton(const QString& window) {
-    if (window == QLatin1String("Form1"))
-        return Form1->BitBtn11;
-    return window == QLatin1String("Form2") ? Form2->BitBtn9 : Form3->BitBtn9;
-}
-
-QString caption(const QString& window) {
-    if (window == QLatin1String("Form1"))
-        return Form1->Label10->text();
-    return window == QLatin1String("Form2") ? Form2->Label9->text() : Form3->Label18->text();
+        return {Form1->Practice, Form1->BitBtn10, Form1->BitBtn11, Form1->Label10};
+    if (window == QLatin1String("Form2"))
+        return {Form2->Practice, Form2->BitBtn8, Form2->BitBtn9, Form2->Label9};
+    return {Form3->Practice, Form3->BitBtn8, Form3->BitBtn9, Form3->Label18};
 }
 
 QString textOf(const QWidget* control) {
@@ -95,9 +87,7 @@ QList<QWidget*> standIns(const ui::Form* window) {
 }
 
 QWidget* standInOf(const QWidget* control) {
-    return formNamed(control->window()->objectName())
-        ->findChild<ui::PracticeLayer*>()
-        ->standIn(control);
+    return practiceControls(control->window()->objectName()).layer->standIn(control);
 }
 
 // "Board count, ...; stand-ins": what a window has made an exercise.
@@ -252,7 +242,7 @@ private slots:
         for (const QString& name : concealed.split(' ', Qt::SkipEmptyParts)) {
             QWidget* caption = formNamed(window)->findChild<QWidget*>(name);
             QVERIFY(caption->isHidden());
-            solveButton(window)->click();
+            practiceControls(window).solve->click();
             QVERIFY(!caption->isHidden());
         }
         QVERIFY(windows->noMessages());
@@ -289,13 +279,15 @@ private slots:
         for (int step = 0; step < AllSteps; ++step) {
             runSteps(step, step + 1);
             const QString window = QString::fromLatin1(Steps[step].window);
-            if (!practiceOf(window)->isPending())
+            const PracticeControls practice = practiceControls(window);
+            if (!practice.layer->isPending())
                 continue;
             typeTheValues(window);
-            checkButton(window)->click();
-            QVERIFY2(caption(window).startsWith(QStringLiteral("Alle Felder richtig")),
-                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(caption(window))));
-            QVERIFY(!practiceOf(window)->isPending());
+            practice.check->click();
+            QVERIFY2(
+                practice.result->text().startsWith(QStringLiteral("Alle Felder richtig")),
+                qPrintable(QStringLiteral("step %1: %2").arg(step).arg(practice.result->text())));
+            QVERIFY(!practice.layer->isPending());
         }
         QCOMPARE(Form2->FinishedMessage, sent);
         QCOMPARE(Form3->Label4->text(), verdict);
@@ -327,7 +319,7 @@ private slots:
         QTest::keyClicks(standInOf(Form1->Label4), Form1->Label4->text().left(1));
 
         Form1->BitBtn10->click();
-        QCOMPARE(caption("Form1"),
+        QCOMPARE(practiceControls("Form1").result->text(),
                  QStringLiteral("6 von 132 Feldern richtig, 2 falsch, 124 offen; spaltenweise "
                                 "sortiert ausgelesene Ziffernfolge: ab Zeichen 37 falsch"));
         QCOMPARE(marksOf(difference, 5), QStringLiteral("RRRRR"));
@@ -368,7 +360,7 @@ private slots:
         QCOMPARE(marksOf(difference, 5), QStringLiteral("RRSSS"));
         QCOMPARE(standInOf(Form1->Memo2)->accessibleDescription(),
                  QStringLiteral("Lösung gezeigt"));
-        QCOMPARE(caption("Form1"),
+        QCOMPARE(practiceControls("Form1").result->text(),
                  QStringLiteral("Lösung gezeigt: 2 von 132 Feldern waren richtig."));
         QVERIFY(!Form1->Practice->isPending());
         QVERIFY(!Form1->BitBtn10->isEnabled() && !Form1->BitBtn11->isEnabled());
@@ -380,10 +372,11 @@ private slots:
         practise();
         Form1->Memo1->setPlainText(QStringLiteral("Ja."));
         runSteps(0, 1);
-        QCOMPARE(caption("Form1"), QStringLiteral("Übung: 3 Felder ausfüllen, dann „Prüfen“."));
+        QCOMPARE(practiceControls("Form1").result->text(),
+                 QStringLiteral("Übung: 3 Felder ausfüllen, dann „Prüfen“."));
         QTest::keyClicks(Form1->TextBoard, QStringLiteral("ja."));
         QTest::keyClick(Form1->TextBoard, Qt::Key_Return); // Enter checks
-        QCOMPARE(caption("Form1"),
+        QCOMPARE(practiceControls("Form1").result->text(),
                  QStringLiteral("Alle Felder richtig (3 von 3), die Übung ist gelöst."));
         QVERIFY(!Form1->Practice->isPending());
         // Enter goes on with the next stage.
@@ -410,7 +403,7 @@ private slots:
             for (QWidget* standIn : standIns(Form1))
                 QTest::keyClicks(standIn, QStringLiteral("77"));
             Form1->BitBtn10->click();
-            QVERIFY(caption("Form1").contains(QStringLiteral("falsch")));
+            QVERIFY(practiceControls("Form1").result->text().contains(QStringLiteral("falsch")));
         }
         QCOMPARE(Form1->CodeText, code);
         QCOMPARE(Form1->firstKey(), firstKey.toStdString());
@@ -435,9 +428,10 @@ private slots:
             QVERIFY(!mode->isChecked());
         for (const QString window : {"Form1", "Form2"}) {
             QCOMPARE(exerciseOf(window), QStringLiteral("; "));
-            QVERIFY(!practiceOf(window)->isPending());
-            QCOMPARE(caption(window), QString());
-            QVERIFY(!checkButton(window)->isEnabled());
+            const PracticeControls practice = practiceControls(window);
+            QVERIFY(!practice.layer->isPending());
+            QCOMPARE(practice.result->text(), QString());
+            QVERIFY(!practice.check->isEnabled());
         }
         QVERIFY(!Form1->Memo4->isHidden() && !Form2->Memo2->isHidden());
         const QStringList shown = shownTexts(Form1) + shownTexts(Form2);
@@ -458,7 +452,7 @@ private slots:
         QCOMPARE(exerciseOf("Form1"), QStringLiteral("; "));
         QVERIFY(!Form1->Practice->isPending());
         QVERIFY(!Form1->Memo1->isHidden());
-        QCOMPARE(caption("Form1"), QString());
+        QCOMPARE(practiceControls("Form1").result->text(), QString());
     }
 
     void theFiveGroupViewKeepsTheLearnersText() {
