@@ -59,6 +59,12 @@ void setPosition(ui::SpinButton* spinner, int position) {
         spinner->stepTo(position);
 }
 
+void showActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 void typeInto(QWidget* control, const QString& text) {
     control->setFocus();
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);

@@ -155,13 +155,6 @@ void practise() {
     QVERIFY(ui::PracticeLayer::isOn());
 }
 
-// The main window shown and active, so that the keyboard focus moves as a user sees it.
-void showMainWindow() {
-    Form1->show();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-}
-
 QAccessibleInterface* accessibleCell(ui::CellBoard* board, int slot) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
     for (int i = 0; i < table->childCount(); ++i) {
@@ -251,7 +244,7 @@ private slots:
     // The key grid: the order numbers, the extension, the sum, the substitution and
     // its ranks; not the phrase's letters, the index digits or the separator.
     void theKeyGridsExerciseLeavesOutWhatTheStageOnlyLaysOut() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
@@ -274,7 +267,7 @@ private slots:
         const QString verdict = Form3->Label4->text();
         QVERIFY(verdict.startsWith(QStringLiteral("Gegenprobe bestanden")));
         startAgain();
-        showMainWindow();
+        showActive(Form1);
         practise();
         for (int step = 0; step < AllSteps; ++step) {
             runSteps(step, step + 1);
@@ -297,7 +290,7 @@ private slots:
     // ---- Checking
 
     void theCheckCountsAndMarksRightWrongAndOpenEntries() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
@@ -368,7 +361,7 @@ private slots:
     }
 
     void allRightEndsTheExercise() {
-        showMainWindow();
+        showActive(Form1);
         practise();
         Form1->Memo1->setPlainText(QStringLiteral("Ja."));
         runSteps(0, 1);
@@ -538,7 +531,7 @@ private slots:
         QTest::keyClick(board, Qt::Key_Up);
         QCOMPARE(board->currentCell(), 2);
 
-        showMainWindow();
+        showActive(Form1);
         QTest::mouseClick(board, Qt::LeftButton, {}, board->cellArea(30).center());
         QCOMPARE(board->currentCell(), 30);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board));
@@ -548,7 +541,7 @@ private slots:
     // stand-ins lie over their controls in their font, the cells take clicks where
     // they are painted, and back at the design size everything is where designed.
     void anExerciseInAZoomedWindowIsZoomedWithIt() {
-        showMainWindow();
+        showActive(Form1);
         Form1->setZoom(75);
         runSteps(0, 1);
         practise();
@@ -574,7 +567,7 @@ private slots:
     // ---- What assistive technology sees
 
     void exerciseCellsAreEditableCellsNamedByTheEntryWithTheirState() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
@@ -626,7 +619,7 @@ private slots:
     // An encoded cell names its character and says how long its code is; while the
     // learner types its code, neither is told, as the cell's colour is not shown.
     void anExerciseCellTellsNothingItsLookHides() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 3);
         practise();
         runSteps(3, 4); // "ENCODING"
