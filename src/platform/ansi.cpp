@@ -4,28 +4,8 @@
 
 namespace ui {
 
-namespace {
-
-// The text's characters; an unpaired surrogate gives "?".
-std::u32string codePoints(const QString& text) {
-    std::u32string result;
-    result.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            result.push_back(QChar::surrogateToUcs4(c, text[++i]));
-        else if (c.isSurrogate())
-            result.push_back(U'?');
-        else
-            result.push_back(char32_t{c.unicode()});
-    }
-    return result;
-}
-
-} // namespace
-
 std::string toAnsi(const QString& text) {
-    return rtl::ansiOf(codePoints(text));
+    return rtl::ansiOf(text.toStdU32String());
 }
 
 QString fromAnsi(const std::string& text) {
@@ -36,7 +16,7 @@ QString fromAnsi(const std::string& text) {
 }
 
 std::string toAnsiWithCrLf(const QString& plainText) {
-    return rtl::ansiWithCrLf(codePoints(plainText));
+    return rtl::ansiWithCrLf(plainText.toStdU32String());
 }
 
 std::string toUtf8WithCrLf(const QString& plainText) {

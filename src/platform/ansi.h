@@ -8,7 +8,7 @@
 namespace ui {
 
 // UTF-16 to code page 1252. A character the code page lacks becomes "?",
-// one per character (a surrogate pair counts as one).
+// one per character (a surrogate pair counts as one, an unpaired surrogate too).
 [[nodiscard]] std::string toAnsi(const QString& text);
 
 // Code page 1252 to UTF-16.

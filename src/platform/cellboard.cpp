@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -40,7 +39,7 @@ bool CellBoard::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && watched == parentWidget()) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (geometry().contains(help->pos())) {
-            const int slot = slotAt(help->pos());
+            const int slot = slotAt(help->pos() - geometry().topLeft());
             const QString cellTip = slot >= 0 ? cellToolTip(slot) : QString();
             if (!cellTip.isEmpty()) {
                 const QRect area = cellArea(slot).translated(geometry().topLeft());
@@ -56,10 +55,10 @@ bool CellBoard::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-int CellBoard::slotAt(const QPoint& inCarrier) const {
-    const QPoint at = inCarrier - geometry().topLeft();
+// Cells never overlap, so at most one is under the point.
+int CellBoard::slotAt(const QPoint& inBoard) const {
     for (int slot = 0; slot < count(); ++slot)
-        if (isCellVisible(slot) && cellArea(slot).contains(at))
+        if (isCellVisible(slot) && cellArea(slot).contains(inBoard))
             return slot;
     return -1;
 }
@@ -187,8 +186,6 @@ QRect CellBoard::cellArea(int slot) const {
 }
 
 QRect CellBoard::areaOf(const Cell& cell) const {
-    if (zoom_ == 1.0)
-        return cell.bounds.translated(-extent_.topLeft());
     return zoomed(cell.bounds, zoom_).translated(-zoomed(extent_, zoom_).topLeft());
 }
 
@@ -238,19 +235,19 @@ void CellBoard::paintEvent(QPaintEvent* event) {
     const std::vector<std::size_t> exercise = takeExerciseCells(shown);
     if (kind_ == Kind::Panel)
         for (const std::size_t i : shown)
-            paintPanel(painter, cells_[i], areaOf(cells_[i]));
+            paintPanel(painter, cells_[i].background, areaOf(cells_[i]));
     paintTexts(painter, shown, [this](std::size_t i) {
         return PaintedText{shown_[i], cells_[i].fontColor};
     });
     paintExercise(painter, exercise);
 }
 
-void CellBoard::paintPanel(QPainter& painter, const Cell& cell, const QRect& r) const {
+void CellBoard::paintPanel(QPainter& painter, QRgb background, const QRect& r) const {
     // The bevel is filled as strips inside the area rather than stroked: a stroked
     // line straddles the edge and at a device pixel ratio above 1 lands half outside
     // the cell. Zoomed, the strips keep a whole number of pixels.
     const int edge = std::max(1, zoomed(1, zoom_));
-    painter.fillRect(r, QColor(cell.background));
+    painter.fillRect(r, QColor(background));
     const QColor highlight(clBtnHighlight);
     painter.fillRect(QRect(r.left(), r.top(), r.width(), edge), highlight);
     painter.fillRect(QRect(r.left(), r.top(), edge, r.height()), highlight);

@@ -61,6 +61,17 @@ enum class CellMark { Open, Right, Wrong, Shown };
 // open, "richtig", "falsch" or "Lösung gezeigt".
 [[nodiscard]] QString markDescription(CellMark mark, bool empty);
 
+// An exercise's colours in the look of its mark: filled, its text, and its frame.
+struct MarkColours {
+    QRgb background;
+    QRgb text;
+    QRgb frame;
+};
+[[nodiscard]] MarkColours markColours(CellMark mark);
+
+// What an exercise cell takes: the cipher alphabet's capitals, "/" and ".", and digits.
+[[nodiscard]] bool isCellCharacter(QChar c);
+
 // How exercise cells look: in the exercise colours, or (where the cells' colours
 // belong to the task, as the triangles of a table) in their own colours, framed.
 enum class ExerciseLook { Filled, Framed };
@@ -111,6 +122,8 @@ public:
     // own coordinates as painted, at the zoom.
     [[nodiscard]] QString shownText(int slot) const;
     [[nodiscard]] QRect cellArea(int slot) const;
+    // The visible cell under a point in the board's own coordinates, or -1.
+    [[nodiscard]] int slotAt(const QPoint& inBoard) const;
 
     // Places the board and paints its cells at the zoom factor.
     void zoomTo(qreal factor) override;
@@ -185,11 +198,9 @@ private:
     [[nodiscard]] QRect areaOf(const Cell& cell) const;
     void repaintCell(const Cell& cell);
     void noteDescribed(int slot);
-    // The slot under a point of the group box that carries the board, or -1.
-    [[nodiscard]] int slotAt(const QPoint& inCarrier) const;
     void scheduleFlush();
     void flushPending();
-    void paintPanel(QPainter& painter, const Cell& cell, const QRect& area) const;
+    void paintPanel(QPainter& painter, QRgb background, const QRect& area) const;
     struct PaintedText {
         QString text;
         QRgb color;

@@ -81,8 +81,6 @@ QString headerText(const CellBoard& board, Line line, int index) {
     return text;
 }
 
-// What a cell's look means, as the window described it. Whatever else a cell's
-// description is to say joins it here.
 // What a cell's look means; an exercise cell's state first. While the learner
 // types, a cell in the exercise colours keeps what its own look would tell (a one-
 // or two-digit code), as the picture does; framed cells show their look anyway.
@@ -278,11 +276,8 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = board()->mapFromGlobal(QPoint(x, y));
-        for (int slot = 0; slot < board()->count(); ++slot)
-            if (board()->isCellVisible(slot) && board()->cellArea(slot).contains(at))
-                return entry(slot);
-        return nullptr;
+        const int slot = board()->slotAt(board()->mapFromGlobal(QPoint(x, y)));
+        return slot >= 0 ? entry(slot) : nullptr;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {

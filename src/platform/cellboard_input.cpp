@@ -18,35 +18,12 @@ namespace ui {
 
 namespace {
 
-// What a learner may type into a cell: the cipher alphabet's capitals, "/" and ".",
-// and digits; small letters count as capitals.
+// What a learner types into a cell; small letters count as capitals.
 char typedCharacter(const QString& text) {
     if (text.size() != 1)
         return 0;
     const QChar typed = text.front().toUpper();
-    const char c = typed.toLatin1();
-    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.';
-    return allowed ? c : 0;
-}
-
-struct MarkLook {
-    QRgb background;
-    QRgb text;
-    QRgb frame;
-};
-
-MarkLook markLook(CellMark mark) {
-    switch (mark) {
-    case CellMark::Open:
-        break;
-    case CellMark::Right:
-        return {clExerciseRight, clExerciseRightText, clExerciseRightFrame};
-    case CellMark::Wrong:
-        return {clExerciseWrong, clExerciseWrongText, clRed};
-    case CellMark::Shown:
-        return {clExerciseShown, clExerciseShownText, clExerciseShownFrame};
-    }
-    return {clExercise, clBlack, clExerciseFrame};
+    return isCellCharacter(typed) ? typed.toLatin1() : 0;
 }
 
 const std::string NoEntry;
@@ -168,6 +145,24 @@ void CellBoard::setMark(int slot, CellMark mark) {
 
 int CellBoard::entryWidth(int slot) const {
     return isExercise(slot) ? exercise_[index(slot)].width : 0;
+}
+
+bool isCellCharacter(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'/' || c == u'.';
+}
+
+MarkColours markColours(CellMark mark) {
+    switch (mark) {
+    case CellMark::Open:
+        break;
+    case CellMark::Right:
+        return {clExerciseRight, clExerciseRightText, clExerciseRightFrame};
+    case CellMark::Wrong:
+        return {clExerciseWrong, clExerciseWrongText, clRed};
+    case CellMark::Shown:
+        return {clExerciseShown, clExerciseShownText, clExerciseShownFrame};
+    }
+    return {clExercise, clBlack, clExerciseFrame};
 }
 
 QString markDescription(CellMark mark, bool empty) {
@@ -349,15 +344,12 @@ void CellBoard::keyPressEvent(QKeyEvent* event) {
 }
 
 void CellBoard::mousePressEvent(QMouseEvent* event) {
-    if (takesInput_) {
-        for (const int slot : exerciseOrder_) {
-            if (isCellVisible(slot) && cellArea(slot).contains(event->position().toPoint())) {
-                setCurrentCell(slot);
-                setFocus(Qt::MouseFocusReason);
-                event->accept();
-                return;
-            }
-        }
+    const int slot = takesInput_ ? slotAt(event->position().toPoint()) : -1;
+    if (isExercise(slot)) {
+        setCurrentCell(slot);
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
     }
     QWidget::mousePressEvent(event);
 }
@@ -416,7 +408,7 @@ void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>&
     const int focused = hasFocus() && takesInput_ ? current_ : -1;
     for (const std::size_t i : cells) {
         const Cell& c = cells_[i];
-        const MarkLook look = markLook(exercise_[i].mark);
+        const MarkColours look = markColours(exercise_[i].mark);
         const bool current = static_cast<int>(i) == focused;
         const QRect area = areaOf(c);
         if (framed || current) {
@@ -425,15 +417,12 @@ void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>&
             painter.fillRect(area.adjusted(frame, frame, -frame, -frame),
                              QColor(framed ? c.background : look.background));
         } else {
-            Cell filled = c;
-            filled.background = look.background;
-            paintPanel(painter, filled, area);
+            paintPanel(painter, look.background, area);
         }
     }
     paintTexts(painter, cells, [this, framed](std::size_t i) {
-        const ExerciseCell& exercise = exercise_[i];
-        return PaintedText{QString::fromLatin1(exercise.entry),
-                           framed ? cells_[i].fontColor : markLook(exercise.mark).text};
+        return PaintedText{shownText(static_cast<int>(i)),
+                           framed ? cells_[i].fontColor : markColours(exercise_[i].mark).text};
     });
 }
 

@@ -98,13 +98,8 @@ public:
 
     QVariant currentValue() const override { return spinner()->position(); }
     void setCurrentValue(const QVariant& value) override {
-        const int wanted = value.toInt();
-        while (spinner()->isEnabled() && spinner()->position() < wanted &&
-               spinner()->position() < spinner()->maximum())
-            spinner()->step(SpinButton::Direction::Up);
-        while (spinner()->isEnabled() && spinner()->position() > wanted &&
-               spinner()->position() > spinner()->minimum())
-            spinner()->step(SpinButton::Direction::Down);
+        if (const int wanted = value.toInt(); wanted != spinner()->position())
+            spinner()->stepTo(wanted);
     }
     QVariant maximumValue() const override { return spinner()->maximum(); }
     QVariant minimumValue() const override { return spinner()->minimum(); }

@@ -33,15 +33,14 @@ DesignFace designFace(const QString& face) {
     return table.value(face);
 }
 
-// The fonts made so far, and the design faces resolved so far with whether the font
-// database knows them. They go with the application; the faces are resolved anew
-// when the font database changes (an application font added), which forgets the
-// names given to them.
+// The fonts made so far, and the design faces resolved so far. They go with the
+// application; the faces are resolved anew when the font database changes (an
+// application font added), which forgets the names given to them.
 struct MadeFonts {
     QHash<QString, QFont> fonts;
-    QHash<QString, bool> knownFaces;
-    // The installed face each known design face shows in, and the first design face
-    // resolved to each installed face.
+    // The installed face each design face resolved so far shows in (empty where the
+    // font database knows none), and the first design face resolved to each
+    // installed face.
     QHash<QString, QString> shownIn;
     QHash<QString, QString> firstDesignFace;
     QPointer<QGuiApplication> watched;
@@ -57,7 +56,6 @@ MadeFonts& made() {
     if (value.watched != qGuiApp && qGuiApp != nullptr) {
         value.watched = qGuiApp;
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
-            made().knownFaces.clear();
             made().shownIn.clear();
             made().firstDesignFace.clear();
         });
@@ -70,9 +68,9 @@ MadeFonts& made() {
 // otherwise it asks the system for its fallbacks, anew for every style, which costs
 // more than loading the font.
 bool knownFace(const QString& face) {
-    QHash<QString, bool>& known = made().knownFaces;
-    if (const auto found = known.constFind(face); found != known.constEnd())
-        return *found;
+    const QHash<QString, QString>& resolved = made().shownIn;
+    if (const auto found = resolved.constFind(face); found != resolved.constEnd())
+        return !found->isEmpty();
     const QStringList installed = QFontDatabase::families();
     QString shownIn = installed.contains(face, Qt::CaseInsensitive) ? face : QString();
     for (const QString& standIn : designFace(face).standIns) {
@@ -83,12 +81,9 @@ bool knownFace(const QString& face) {
             shownIn = standIn;
         }
     }
-    known.insert(face, !shownIn.isEmpty());
-    if (!shownIn.isEmpty()) {
-        made().shownIn.insert(face, shownIn);
-        if (!made().firstDesignFace.contains(shownIn))
-            made().firstDesignFace.insert(shownIn, face);
-    }
+    made().shownIn.insert(face, shownIn);
+    if (!shownIn.isEmpty() && !made().firstDesignFace.contains(shownIn))
+        made().firstDesignFace.insert(shownIn, face);
     return !shownIn.isEmpty();
 }
 
@@ -128,7 +123,7 @@ QFont FontLook::font() const {
 QFont paintingFont(const QFont& font) {
     const MadeFonts& fonts = made();
     const auto shownIn = fonts.shownIn.constFind(font.family());
-    if (shownIn == fonts.shownIn.constEnd() || font.pixelSize() <= 0)
+    if (shownIn == fonts.shownIn.constEnd() || shownIn->isEmpty() || font.pixelSize() <= 0)
         return font;
     const QString face = fonts.firstDesignFace.value(*shownIn, font.family());
     if (face == font.family())

@@ -286,13 +286,13 @@ void Form::zoomOut() {
     setZoom(fittingZoom_ < zoom_ && fittingZoom_ > step ? fittingZoom_ : step);
 }
 
-// The controls, their fonts and the cell boards at the percentage. The first zoom
-// puts the controls onto a layout that can scroll.
 void Form::adoptInPlaceOf(QWidget* copy, QWidget* original) {
     if (layoutZoom_ != nullptr)
         layoutZoom_->adopt(copy, original);
 }
 
+// The controls, their fonts and the cell boards at the percentage. The first zoom
+// puts the controls onto a layout that can scroll.
 void Form::zoomLayout(int percent) {
     if (scroller_ == nullptr)
         scrollControls();

@@ -50,16 +50,10 @@ QString compared(const QString& text) {
     return kept;
 }
 
-bool typeable(QChar c) {
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('/') ||
-           c == QLatin1Char('.');
-}
-
 // A value the learner can type: not empty, and only what the cells take.
 bool isExerciseValue(const QString& text) {
     const QString value = compared(text);
-    return !value.isEmpty() && std::all_of(value.begin(), value.end(), typeable);
+    return !value.isEmpty() && std::all_of(value.begin(), value.end(), isCellCharacter);
 }
 
 bool isExerciseValue(const std::string& text) {
@@ -90,25 +84,6 @@ QString fields(int count) {
 
 QString ofFields(int count) {
     return count == 1 ? QStringLiteral("1 Feld") : QStringLiteral("%1 Feldern").arg(count);
-}
-
-struct FieldLook {
-    QRgb background;
-    QRgb text;
-};
-
-FieldLook fieldLook(CellMark mark) {
-    switch (mark) {
-    case CellMark::Open:
-        break;
-    case CellMark::Right:
-        return {clExerciseRight, clExerciseRightText};
-    case CellMark::Wrong:
-        return {clExerciseWrong, clExerciseWrongText};
-    case CellMark::Shown:
-        return {clExerciseShown, clExerciseShownText};
-    }
-    return {clExercise, clBlack};
 }
 
 void setStandInText(QWidget* standIn, const QString& text) {
@@ -389,11 +364,8 @@ void PracticeLayer::startExercise() {
             continue;
         if (field.role == Role::Input)
             holdInput(field);
-        else if (field.role == Role::Caption) {
-            field.covered = true;
-            field.wasHidden = field.control->isHidden();
-            field.control->hide();
-        }
+        else if (field.role == Role::Caption)
+            cover(field, nullptr);
     }
     state_ = State::Pending;
     showResult(QStringLiteral("Übung: %1 ausfüllen, dann „Prüfen“.").arg(fields(exerciseSize())));
@@ -403,14 +375,11 @@ void PracticeLayer::startExercise() {
 void PracticeLayer::coverResult(Watched& field) {
     QWidget* control = field.control;
     field.truth = textOf(control);
-    field.mark = CellMark::Open;
     QWidget* standIn =
         makeStandIn(control, control->objectName() + QStringLiteral("Exercise"), field.truth);
     standIn->setAccessibleName(field.name);
     standIn->installEventFilter(this);
-    field.cover = standIn;
-    field.covered = true;
-    field.wasHidden = control->isHidden();
+    cover(field, standIn);
     markField(field, CellMark::Open);
     // An edit after a check takes the mark back; the state follows every edit.
     const auto edited = [this, standIn] {
@@ -422,8 +391,6 @@ void PracticeLayer::coverResult(Watched& field) {
         connect(memo, &QPlainTextEdit::textChanged, this, edited);
     else if (auto* edit = qobject_cast<QLineEdit*>(standIn))
         connect(edit, &QLineEdit::textEdited, this, edited);
-    control->hide();
-    standIn->show();
     parts_.emplace_back(standIn);
 }
 
@@ -437,11 +404,17 @@ void PracticeLayer::holdInput(Watched& field) {
     standIn->setAccessibleName(control->accessibleName());
     setStandInText(standIn, field.before);
     setReadOnly(standIn, true);
+    cover(field, standIn);
+}
+
+// The control gives way to its stand-in, or (a caption) hides, until uncover().
+void PracticeLayer::cover(Watched& field, QWidget* standIn) {
     field.cover = standIn;
     field.covered = true;
-    field.wasHidden = control->isHidden();
-    control->hide();
-    standIn->show();
+    field.wasHidden = field.control->isHidden();
+    field.control->hide();
+    if (standIn != nullptr)
+        standIn->show();
 }
 
 void PracticeLayer::uncover(Watched& field) {
@@ -460,11 +433,10 @@ void PracticeLayer::uncover(Watched& field) {
 
 // A field's look after a check, and its first wrong character marked.
 void PracticeLayer::markField(Watched& field, CellMark mark, int wrongAt) {
-    field.mark = mark;
     QWidget* standIn = field.cover;
     if (standIn == nullptr)
         return;
-    const FieldLook look = fieldLook(mark);
+    const MarkColours look = markColours(mark);
     QPalette colours = standIn->palette();
     colours.setColor(QPalette::Base, look.background);
     colours.setColor(QPalette::Text, look.text);
@@ -581,15 +553,9 @@ void PracticeLayer::finish() {
         else if (part)
             setReadOnly(part, true);
     }
-    for (Watched& field : fields_) {
-        if (field.role == Role::Input)
+    for (Watched& field : fields_)
+        if (field.role != Role::Result)
             uncover(field);
-        else if (field.role == Role::Caption && field.covered) {
-            field.covered = false;
-            if (field.control)
-                field.control->setHidden(field.wasHidden);
-        }
-    }
     enableButtons();
 }
 
@@ -598,14 +564,8 @@ void PracticeLayer::clear() {
     for (WatchedBoard& watched : boards_)
         if (watched.board)
             watched.board->clearExercise();
-    for (Watched& field : fields_) {
-        if (field.role == Role::Caption && field.covered) {
-            field.covered = false;
-            if (field.control)
-                field.control->setHidden(field.wasHidden);
-        }
+    for (Watched& field : fields_)
         uncover(field);
-    }
     parts_.clear();
     state_ = State::None;
     enableButtons();

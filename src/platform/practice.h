@@ -91,7 +91,6 @@ private:
         QPointer<QWidget> cover; // the stand-in shown in the control's place
         bool covered = false;
         bool wasHidden = false;
-        CellMark mark = CellMark::Open;
     };
 
     struct WatchedBoard {
@@ -126,6 +125,7 @@ private:
     void startExercise();
     void coverResult(Watched& field);
     void holdInput(Watched& field);
+    void cover(Watched& field, QWidget* standIn);
     void uncover(Watched& field);
     void markField(Watched& field, CellMark mark, int wrongAt = -1);
     void forEachCell(const std::function<void(CellBoard&, int)>& visit);

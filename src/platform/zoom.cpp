@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QChildEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QWidget>
 #include <algorithm>
@@ -146,6 +145,10 @@ LayoutZoom::Designed& LayoutZoom::designedOf(QWidget* control) {
         designed.margins = layout->contentsMargins();
         designed.spacing = layout->spacing();
     }
+    return remember(control, designed);
+}
+
+LayoutZoom::Designed& LayoutZoom::remember(QWidget* control, const Designed& designed) {
     control->installEventFilter(this);
     connect(control, &QObject::destroyed, this, [this](QObject* gone) { designed_.remove(gone); });
     return *designed_.insert(control, designed);
@@ -166,9 +169,7 @@ void LayoutZoom::adopt(QWidget* copy, QWidget* original) {
                                : QSize(back(copy->width()), back(copy->height()));
         designed.geometry = QRect(model.geometry->topLeft(), size);
     }
-    copy->installEventFilter(this);
-    connect(copy, &QObject::destroyed, this, [this](QObject* gone) { designed_.remove(gone); });
-    designed_.insert(copy, designed);
+    remember(copy, designed);
     zoomControl(copy);
 }
 

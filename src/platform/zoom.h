@@ -43,8 +43,9 @@ protected:
 // bars of a zoomed layout's controls take the size of the zoom.
 [[nodiscard]] QStyle* zoomingStyle(QStyle* base);
 
-// Keeps a control and its children out of the zoom: one that places itself at
-// zoomed coordinates (over a cell, from its cellArea) or keeps a size of its own.
+// Keeps a control and its children out of the zoom: one that the window places
+// itself at every zoom (the scroller around the layout) or that keeps a size of
+// its own (the display of the zoom).
 void keepOutOfZoom(QWidget* control);
 
 // The zoom of one window's controls. Only the controls the window names are placed
@@ -77,6 +78,8 @@ private:
     };
 
     Designed& designedOf(QWidget* control);
+    // Keeps the control's designed values until it is destroyed.
+    Designed& remember(QWidget* control, const Designed& designed);
     void zoomChildren(QWidget* parent);
     void zoomControl(QWidget* control);
     void zoomFont(QWidget* control, const Designed& designed) const;

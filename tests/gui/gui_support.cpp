@@ -55,10 +55,14 @@ ui::Form* formNamed(const QString& name) {
 }
 
 void setPosition(ui::SpinButton* spinner, int position) {
-    while (spinner->position() < position)
-        spinner->step(ui::SpinButton::Direction::Up);
-    while (spinner->position() > position)
-        spinner->step(ui::SpinButton::Direction::Down);
+    if (spinner->position() != position)
+        spinner->stepTo(position);
+}
+
+void showActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 void typeInto(QWidget* control, const QString& text) {

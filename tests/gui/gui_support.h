@@ -38,6 +38,10 @@ ui::Form* formNamed(const QString& name);
 // Steps the spinner as its arrows do until it shows the position.
 void setPosition(ui::SpinButton* spinner, int position);
 
+// Shows the window and waits until it is active, so that the keyboard focus moves
+// as a user sees it.
+void showActive(QWidget* window);
+
 // Replaces a control's text as a user would by select-all and typing it.
 void typeInto(QWidget* control, const QString& text);
 

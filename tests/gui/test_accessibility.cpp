@@ -128,11 +128,8 @@ private slots:
         row("TranspositionKeyRow", "Schlüsselzeile", 1, 50);
         row("DecodeGrid", "Decodier-Tabelle", 50, 50);
         row("FirstKeyCells", "erster Transpositionsschlüssel mit Rangzahlen", 4, 25);
-        // The blank window's boards are named by what they hold.
-        QTest::newRow("BlankRankCells") << "BlankRankCells"
-                                        << "Rangzahlen der letzten Blockzeile" << 1 << 10;
-        QTest::newRow("BlankResultCells") << "BlankResultCells"
-                                          << "Die zwei Fehlstellen" << 1 << 2;
+        row("BlankRankCells", "Rangzahlen der letzten Blockzeile", 1, 10);
+        row("BlankResultCells", "Die zwei Fehlstellen", 1, 2);
     }
     void everyBoardIsATableNamedByWhatItShows() {
         QFETCH(QString, board);

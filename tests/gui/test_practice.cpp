@@ -51,28 +51,20 @@ void runSteps(int from, int to) {
         Steps[step].button()->click();
 }
 
-ui::PracticeLayer* practiceOf(const QString& window) {
-    if (window == QLatin1String("Form1"))
-        return Form1->Practice;
-    return window == QLatin1String("Form2") ? Form2->Practice : Form3->Practice;
-}
+// A window's practice layer and its controls.
+struct PracticeControls {
+    ui::PracticeLayer* layer;
+    QAbstractButton* check;
+    QAbstractButton* solve;
+    QLabel* result;
+};
 
-QAbstractButton* checkButton(const QString& window) {
+PracticeControls practiceControls(const QString& window) {
     if (window == QLatin1String("Form1"))
-        return Form1->BitBtn10;
-    return window == QLatin1String("Form2") ? Form2->BitBtn8 : Form3->BitBtn8;
-}
-
-QAbstractButton* solveButton(const QString& window) {
-    if (window == QLatin1String("Form1"))
-        return Form1->BitBtn11;
-    return window == QLatin1String("Form2") ? Form2->BitBtn9 : Form3->BitBtn9;
-}
-
-QString caption(const QString& window) {
-    if (window == QLatin1String("Form1"))
-        return Form1->Label10->text();
-    return window == QLatin1String("Form2") ? Form2->Label9->text() : Form3->Label18->text();
+        return {Form1->Practice, Form1->BitBtn10, Form1->BitBtn11, Form1->Label10};
+    if (window == QLatin1String("Form2"))
+        return {Form2->Practice, Form2->BitBtn8, Form2->BitBtn9, Form2->Label9};
+    return {Form3->Practice, Form3->BitBtn8, Form3->BitBtn9, Form3->Label18};
 }
 
 QString textOf(const QWidget* control) {
@@ -95,9 +87,7 @@ QList<QWidget*> standIns(const ui::Form* window) {
 }
 
 QWidget* standInOf(const QWidget* control) {
-    return formNamed(control->window()->objectName())
-        ->findChild<ui::PracticeLayer*>()
-        ->standIn(control);
+    return practiceControls(control->window()->objectName()).layer->standIn(control);
 }
 
 // "Board count, ...; stand-ins": what a window has made an exercise.
@@ -163,13 +153,6 @@ QString marksOf(const ui::CellBoard* board, int count) {
 void practise() {
     Form1->CheckBox2->click();
     QVERIFY(ui::PracticeLayer::isOn());
-}
-
-// The main window shown and active, so that the keyboard focus moves as a user sees it.
-void showMainWindow() {
-    Form1->show();
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 QAccessibleInterface* accessibleCell(ui::CellBoard* board, int slot) {
@@ -252,7 +235,7 @@ private slots:
         for (const QString& name : concealed.split(' ', Qt::SkipEmptyParts)) {
             QWidget* caption = formNamed(window)->findChild<QWidget*>(name);
             QVERIFY(caption->isHidden());
-            solveButton(window)->click();
+            practiceControls(window).solve->click();
             QVERIFY(!caption->isHidden());
         }
         QVERIFY(windows->noMessages());
@@ -261,7 +244,7 @@ private slots:
     // The key grid: the order numbers, the extension, the sum, the substitution and
     // its ranks; not the phrase's letters, the index digits or the separator.
     void theKeyGridsExerciseLeavesOutWhatTheStageOnlyLaysOut() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
@@ -284,18 +267,20 @@ private slots:
         const QString verdict = Form3->Label4->text();
         QVERIFY(verdict.startsWith(QStringLiteral("Gegenprobe bestanden")));
         startAgain();
-        showMainWindow();
+        showActive(Form1);
         practise();
         for (int step = 0; step < AllSteps; ++step) {
             runSteps(step, step + 1);
             const QString window = QString::fromLatin1(Steps[step].window);
-            if (!practiceOf(window)->isPending())
+            const PracticeControls practice = practiceControls(window);
+            if (!practice.layer->isPending())
                 continue;
             typeTheValues(window);
-            checkButton(window)->click();
-            QVERIFY2(caption(window).startsWith(QStringLiteral("Alle Felder richtig")),
-                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(caption(window))));
-            QVERIFY(!practiceOf(window)->isPending());
+            practice.check->click();
+            QVERIFY2(
+                practice.result->text().startsWith(QStringLiteral("Alle Felder richtig")),
+                qPrintable(QStringLiteral("step %1: %2").arg(step).arg(practice.result->text())));
+            QVERIFY(!practice.layer->isPending());
         }
         QCOMPARE(Form2->FinishedMessage, sent);
         QCOMPARE(Form3->Label4->text(), verdict);
@@ -305,7 +290,7 @@ private slots:
     // ---- Checking
 
     void theCheckCountsAndMarksRightWrongAndOpenEntries() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
@@ -327,7 +312,7 @@ private slots:
         QTest::keyClicks(standInOf(Form1->Label4), Form1->Label4->text().left(1));
 
         Form1->BitBtn10->click();
-        QCOMPARE(caption("Form1"),
+        QCOMPARE(practiceControls("Form1").result->text(),
                  QStringLiteral("6 von 132 Feldern richtig, 2 falsch, 124 offen; spaltenweise "
                                 "sortiert ausgelesene Ziffernfolge: ab Zeichen 37 falsch"));
         QCOMPARE(marksOf(difference, 5), QStringLiteral("RRRRR"));
@@ -368,7 +353,7 @@ private slots:
         QCOMPARE(marksOf(difference, 5), QStringLiteral("RRSSS"));
         QCOMPARE(standInOf(Form1->Memo2)->accessibleDescription(),
                  QStringLiteral("Lösung gezeigt"));
-        QCOMPARE(caption("Form1"),
+        QCOMPARE(practiceControls("Form1").result->text(),
                  QStringLiteral("Lösung gezeigt: 2 von 132 Feldern waren richtig."));
         QVERIFY(!Form1->Practice->isPending());
         QVERIFY(!Form1->BitBtn10->isEnabled() && !Form1->BitBtn11->isEnabled());
@@ -376,14 +361,15 @@ private slots:
     }
 
     void allRightEndsTheExercise() {
-        showMainWindow();
+        showActive(Form1);
         practise();
         Form1->Memo1->setPlainText(QStringLiteral("Ja."));
         runSteps(0, 1);
-        QCOMPARE(caption("Form1"), QStringLiteral("Übung: 3 Felder ausfüllen, dann „Prüfen“."));
+        QCOMPARE(practiceControls("Form1").result->text(),
+                 QStringLiteral("Übung: 3 Felder ausfüllen, dann „Prüfen“."));
         QTest::keyClicks(Form1->TextBoard, QStringLiteral("ja."));
         QTest::keyClick(Form1->TextBoard, Qt::Key_Return); // Enter checks
-        QCOMPARE(caption("Form1"),
+        QCOMPARE(practiceControls("Form1").result->text(),
                  QStringLiteral("Alle Felder richtig (3 von 3), die Übung ist gelöst."));
         QVERIFY(!Form1->Practice->isPending());
         // Enter goes on with the next stage.
@@ -410,7 +396,7 @@ private slots:
             for (QWidget* standIn : standIns(Form1))
                 QTest::keyClicks(standIn, QStringLiteral("77"));
             Form1->BitBtn10->click();
-            QVERIFY(caption("Form1").contains(QStringLiteral("falsch")));
+            QVERIFY(practiceControls("Form1").result->text().contains(QStringLiteral("falsch")));
         }
         QCOMPARE(Form1->CodeText, code);
         QCOMPARE(Form1->firstKey(), firstKey.toStdString());
@@ -435,9 +421,10 @@ private slots:
             QVERIFY(!mode->isChecked());
         for (const QString window : {"Form1", "Form2"}) {
             QCOMPARE(exerciseOf(window), QStringLiteral("; "));
-            QVERIFY(!practiceOf(window)->isPending());
-            QCOMPARE(caption(window), QString());
-            QVERIFY(!checkButton(window)->isEnabled());
+            const PracticeControls practice = practiceControls(window);
+            QVERIFY(!practice.layer->isPending());
+            QCOMPARE(practice.result->text(), QString());
+            QVERIFY(!practice.check->isEnabled());
         }
         QVERIFY(!Form1->Memo4->isHidden() && !Form2->Memo2->isHidden());
         const QStringList shown = shownTexts(Form1) + shownTexts(Form2);
@@ -458,7 +445,7 @@ private slots:
         QCOMPARE(exerciseOf("Form1"), QStringLiteral("; "));
         QVERIFY(!Form1->Practice->isPending());
         QVERIFY(!Form1->Memo1->isHidden());
-        QCOMPARE(caption("Form1"), QString());
+        QCOMPARE(practiceControls("Form1").result->text(), QString());
     }
 
     void theFiveGroupViewKeepsTheLearnersText() {
@@ -544,7 +531,7 @@ private slots:
         QTest::keyClick(board, Qt::Key_Up);
         QCOMPARE(board->currentCell(), 2);
 
-        showMainWindow();
+        showActive(Form1);
         QTest::mouseClick(board, Qt::LeftButton, {}, board->cellArea(30).center());
         QCOMPARE(board->currentCell(), 30);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board));
@@ -554,7 +541,7 @@ private slots:
     // stand-ins lie over their controls in their font, the cells take clicks where
     // they are painted, and back at the design size everything is where designed.
     void anExerciseInAZoomedWindowIsZoomedWithIt() {
-        showMainWindow();
+        showActive(Form1);
         Form1->setZoom(75);
         runSteps(0, 1);
         practise();
@@ -580,7 +567,7 @@ private slots:
     // ---- What assistive technology sees
 
     void exerciseCellsAreEditableCellsNamedByTheEntryWithTheirState() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
@@ -632,7 +619,7 @@ private slots:
     // An encoded cell names its character and says how long its code is; while the
     // learner types its code, neither is told, as the cell's colour is not shown.
     void anExerciseCellTellsNothingItsLookHides() {
-        showMainWindow();
+        showActive(Form1);
         runSteps(0, 3);
         practise();
         runSteps(3, 4); // "ENCODING"

@@ -73,17 +73,19 @@ int fittingZoom(const QString& window) {
     return 100;
 }
 
+// The transposition window's stage buttons enabled, as the stages before them leave
+// them, so that Tab reaches each.
+void enableTheStages() {
+    for (auto* step :
+         {Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5, Form2->BitBtn6, Form2->BitBtn7})
+        step->setEnabled(true);
+}
+
 } // namespace
 
 class SmallScreenTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Windows> windows;
-
-    void show(ui::Form* form) {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
 
 private slots:
     void init() { windows = std::make_unique<Windows>(); }
@@ -104,7 +106,7 @@ private slots:
     void everyWindowOpensWhollyInsideTheScreen() {
         QFETCH(QString, window);
         ui::Form* form = formNamed(window);
-        show(form);
+        showActive(form);
         QCOMPARE(form->zoom(), fittingZoom(window));
         QCOMPARE(form->fittingZoom(), fittingZoom(window));
         const QRect screen(QPoint(0, 0), screenSize);
@@ -131,7 +133,7 @@ private slots:
         for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3}) {
             const QSize designed = form->size();
             const std::vector<Placed> before = placesIn(form);
-            show(form);
+            showActive(form);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
             QCOMPARE(form->zoom(), 100);
             QCoreApplication::processEvents();
@@ -156,7 +158,7 @@ private slots:
     }
 
     void theStatusBarStaysAtTheBottomOfTheWindow() {
-        show(Form1);
+        showActive(Form1);
         const int zoomed = qRound(19 * fittingZoom("Form1") / 100.0);
         for (const QSize size : {Form1->size(), QSize(900, 500)}) {
             Form1->resize(size);
@@ -171,14 +173,12 @@ private slots:
     // At the zoom that fits, Tab reaches every control of the transposition window
     // in its order, and nothing scrolls.
     void tabReachesEveryControlWithoutScrolling() {
-        for (auto* step :
-             {Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5, Form2->BitBtn6, Form2->BitBtn7})
-            step->setEnabled(true);
+        enableTheStages();
         const QList<QWidget*> expected{
             Form2->BitBtn1, Form2->BitBtn2, Form2->Edit1,   Form2->Edit2,  Form2->BitBtn3,
             Form2->Memo1,   Form2->BitBtn4, Form2->BitBtn5, Form2->Edit3,  Form2->BitBtn6,
             Form2->Memo3,   Form2->Memo2,   Form2->Edit4,   Form2->BitBtn7};
-        show(Form2);
+        showActive(Form2);
         Form2->BitBtn1->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -193,10 +193,8 @@ private slots:
     // At the design zoom Tab brings every control into view, and the layout moves only
     // as far as that needs: a control that came into view touches the edge it came in by.
     void atTheDesignZoomTheFocusScrollsOnlyAsFarAsNeeded() {
-        for (auto* step :
-             {Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5, Form2->BitBtn6, Form2->BitBtn7})
-            step->setEnabled(true);
-        show(Form2);
+        enableTheStages();
+        showActive(Form2);
         Form2->setZoom(100);
         QCoreApplication::processEvents();
         Form2->BitBtn1->clearFocus();
@@ -231,7 +229,7 @@ private slots:
     // in view when it takes the focus; the transposition tables stay in view, and the
     // message is the one the engine computes.
     void theKeyboardRunsTheEncryptionAtTheZoomThatFits() {
-        show(Form1);
+        showActive(Form1);
         const std::string input = Form1->Memo1->str();
         const cipher::KeyMaterial key = keyMaterialAsEntered();
         QStringList pressed{pressFocused(Qt::Key_Return)};
@@ -258,7 +256,7 @@ private slots:
     }
 
     void theButtonsKeepTheirKeyboardRolesAndCloseTheirWindow() {
-        show(Form1);
+        showActive(Form1);
         Form1->Edit5->setFocus();
         QTest::keyClick(Form1->Edit5, Qt::Key_Escape); // "Eingabetext löschen"
         QVERIFY(Form1->Memo1->toPlainText().isEmpty());
@@ -277,7 +275,7 @@ private slots:
     // while the window is half gone; it must no longer follow the focus then (the
     // sanitizer build reports the call into the destroyed window).
     void aScrolledWindowGoesWithItsHelpOpen() {
-        show(Form1);
+        showActive(Form1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QWidget* help = ui::helpDialog(*Form1);
         QVERIFY(help != nullptr);

@@ -66,11 +66,6 @@ QLabel* zoomDisplay(ui::Form* form) {
 class ZoomTest : public support::WindowTest {
     Q_OBJECT
 
-    void showMainWindow() {
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
 private slots:
     void init() { WindowTest::init(); }
     void cleanup() { WindowTest::cleanup(); }
@@ -95,7 +90,7 @@ private slots:
     }
     void theKeysStepThroughTheZooms() {
         QFETCH(QString, focused);
-        showMainWindow();
+        showActive(Form1);
         Form1->findChild<QWidget*>(focused)->setFocus();
         const std::string keyword = Form1->ComboBox1->str();
         QList<int> zooms;
@@ -121,7 +116,7 @@ private slots:
     }
 
     void ctrlWheelZoomsOverAnyControl() {
-        showMainWindow();
+        showActive(Form1);
         const QFont memoFont = Form1->Memo1->font();
         turnWheel(Form1->Memo1, 1, Qt::ControlModifier);
         QCOMPARE(Form1->zoom(), 110);
@@ -135,7 +130,7 @@ private slots:
     // Above the size that fits the screen the layout scrolls, and Shift + wheel
     // scrolls it sideways over any control.
     void shiftWheelScrollsSideways() {
-        showMainWindow();
+        showActive(Form1);
         Form1->setZoom(150);
         QCoreApplication::processEvents();
         const QSize available = QGuiApplication::primaryScreen()->availableSize();
@@ -156,7 +151,7 @@ private slots:
     }
 
     void theZoomShowsBriefly() {
-        showMainWindow();
+        showActive(Form1);
         pressZoomKey(Qt::Key_Minus);
         QLabel* shown = zoomDisplay(Form1);
         QVERIFY(shown != nullptr && shown->isVisible());
@@ -168,7 +163,7 @@ private slots:
 
     // The zoom belongs to its window and stays while the window is hidden.
     void eachWindowKeepsItsZoom() {
-        showMainWindow();
+        showActive(Form1);
         Form2->show();
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         pressZoomKey(Qt::Key_Minus);
@@ -192,7 +187,7 @@ private slots:
         QFETCH(int, zoom);
         const qreal factor = zoom / 100.0;
         const std::vector<Look> designed = looksOf(Form1);
-        showMainWindow();
+        showActive(Form1);
         Form1->setZoom(zoom);
         const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
         for (const Look& look : designed) {
@@ -232,7 +227,7 @@ private slots:
             QTest::qWait(50); // the cells' repaint after the stages
             return Form1->grab().toImage();
         };
-        showMainWindow();
+        showActive(Form1);
         const std::string input = Form1->Memo1->str();
         support::runEncryption();
         const std::vector<Look> designed = looksOf(Form1);
@@ -263,7 +258,7 @@ private slots:
     }
     void theCellsAreWhereTheyArePainted() {
         QFETCH(int, zoom);
-        showMainWindow();
+        showActive(Form1);
         Form1->setZoom(zoom);
         ui::CellBoard* board = Form1->TextBoard;
         const std::initializer_list<int> checked{0, 1, 24, 25, 300, 624};
@@ -299,7 +294,7 @@ private slots:
 
     // A control that a window adds or changes once the zoom is set takes the zoom.
     void laterControlsAndCaptionsFollowTheZoom() {
-        showMainWindow();
+        showActive(Form1);
         Form1->setZoom(150);
         auto* added = new ui::Label(Form1->GroupBox1, "StaticText99", QPoint(100, 20),
                                     QStringLiteral("später hinzugefügt"));
