@@ -212,7 +212,6 @@ public:
     [[nodiscard]] std::string secondKey() const override;
     [[nodiscard]] std::string derivedRandomNumber() const override;
     [[nodiscard]] std::string derivedDate() const override;
-    [[nodiscard]] std::string cleanText() const override;
     [[nodiscard]] std::string codeText() const override;
     [[nodiscard]] std::string encodedCleanText() const override;
     [[nodiscard]] cipher::Checkerboard checkerboardAsShown() const override;
