@@ -234,6 +234,7 @@ private:
     void buildOutputSide();
     void buildClassroomStrip();
     void fillExampleList();
+    bool openFrom(const QString& path, const QString& file);
     void showExerciseName(const QString& name);
     [[nodiscard]] QString exerciseFolder() const;
     struct ChosenSheet {
