@@ -9,11 +9,10 @@
 #include "platform/cellboard.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/practice.h"
 #include "worksheet/worksheet.h"
 
-#include "platform/practice.h"
 #include <QComboBox>
-
 #include <cstdint>
 #include <optional>
 #include <string>
