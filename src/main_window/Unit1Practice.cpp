@@ -6,15 +6,9 @@
 
 #include "common/checkerboard_cells.h"
 #include "common/practice_controls.h"
+#include "main_window/key_grid.h"
 
 using namespace ui;
-
-namespace {
-
-constexpr int KeyWorkColumns = 21;
-constexpr int IndexRowStart = 2 * KeyWorkColumns + 11; // KeyWorkCells row 2, columns 11 to 20
-
-} // namespace
 
 void TForm1::attachPractice() {
     Practice = common::attachPractice(*this,
@@ -45,7 +39,8 @@ void TForm1::attachPractice() {
     // phrase's letters and the index digits; the checkerboard's blank digits.
     Practice->keepCells(DateDigitCells);
     Practice->keepCells(RandomDigitCells);
-    Practice->keepCells(KeyWorkCells, 0, KeyWorkColumns);
-    Practice->keepCells(KeyWorkCells, IndexRowStart, 10);
+    using namespace key_grid;
+    Practice->keepCells(KeyWorkCells, workSlot(Phrase, 0), WorkColumns);
+    Practice->keepCells(KeyWorkCells, workSlot(Extension, SecondHalf), HalfColumns);
     Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, 2);
 }
