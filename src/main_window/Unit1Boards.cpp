@@ -234,7 +234,8 @@ void TForm1::FormCreate() {
         this->*board = buildBoard(layout);
 
     BoardTopRow = CellRange(CheckerboardCells, 0, cipher::BoardColumns);
-    BoardRowLabels = CellRange(CheckerboardCells, common::BoardRowLabelsSlot, 2);
+    BoardRowLabels =
+        CellRange(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
     BoardLowerRows =
         CellRange(CheckerboardCells, common::BoardLowerRowsSlot, 2 * cipher::BoardColumns);
 }

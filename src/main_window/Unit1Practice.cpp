@@ -12,15 +12,15 @@ using namespace ui;
 
 void TForm1::attachPractice() {
     Practice = common::attachPractice(*this,
-                                      {Panel2,
-                                       "CheckBox2",
-                                       {710, 5, 190, 20},
-                                       "BitBtn10",
-                                       {904, 3, 80, 24},
-                                       "BitBtn11",
-                                       {990, 3, 110, 24},
-                                       "Label10",
-                                       {1108, 1, 309, 28}},
+                                      {.parent = Panel2,
+                                       .modeName = "CheckBox2",
+                                       .mode = {710, 5, 190, 20},
+                                       .checkName = "BitBtn10",
+                                       .check = {904, 3, 80, 24},
+                                       .solveName = "BitBtn11",
+                                       .solve = {990, 3, 110, 24},
+                                       .resultName = "Label10",
+                                       .result = {1108, 1, 309, 28}},
                                       {CheckBox2, BitBtn10, BitBtn11, Label10});
     Practice->addStages({BitBtn2, BitBtn6, Button1, Button2});
     Practice->addResults({{Edit6},
@@ -42,5 +42,5 @@ void TForm1::attachPractice() {
     using namespace key_grid;
     Practice->keepCells(KeyWorkCells, workSlot(Phrase, 0), WorkColumns);
     Practice->keepCells(KeyWorkCells, workSlot(Extension, SecondHalf), HalfColumns);
-    Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, 2);
+    Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
 }
