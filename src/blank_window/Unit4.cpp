@@ -49,12 +49,6 @@ void markChosen(Cell& cell, int, int column) {
     cell.fontColor = clYellow;
 }
 
-CellBoard* namedBoard(const BoardLayout& layout, const QString& accessibleName) {
-    CellBoard* board = buildBoard(layout);
-    board->setAccessibleName(accessibleName);
-    return board;
-}
-
 } // namespace
 
 TForm4::TForm4()
@@ -97,26 +91,23 @@ void TForm4::buildResultBox() {
 }
 
 void TForm4::FormCreate() {
-    BlankHeadCells = namedBoard({"BlankHeadCells",
+    BlankHeadCells = buildBoard({"BlankHeadCells",
                                  GroupBox1,
                                  CellBoard::Kind::Panel,
-                                 {rowCells(20, {25, 20}, clYellow, clRed, countedFromOne())}},
-                                QStringLiteral("Stellen 1 bis 10 der letzten Blockzeile"));
-    BlankRowCells = namedBoard({"BlankRowCells",
+                                 {rowCells(20, {25, 20}, clYellow, clRed, countedFromOne())}});
+    BlankRowCells = buildBoard({"BlankRowCells",
                                 GroupBox1,
                                 CellBoard::Kind::Panel,
-                                {rowCells(46, {25, 25}, clWhite, clRed, fixedText(Unknown))}},
-                               QStringLiteral("Letzte Zeile des 50-stelligen Blocks"));
+                                {rowCells(46, {25, 25}, clWhite, clRed, fixedText(Unknown))}});
     CellBlock ranks = rowCells(76, {25, 25}, clNavy, clWhite, fixedText(Unknown));
     ranks.adjust = markChosen;
-    BlankRankCells = namedBoard({"BlankRankCells", GroupBox1, CellBoard::Kind::Panel, {ranks}},
-                                QStringLiteral("Rangzahlen der letzten Blockzeile"));
+    BlankRankCells = buildBoard({"BlankRankCells", GroupBox1, CellBoard::Kind::Panel, {ranks}});
 
     CellBlock result = rowCells(22, {25, 25}, clMaroon, clYellow, fixedText(Unknown));
     result.columns = 2;
     result.step = {150, 0};
-    BlankResultCells = namedBoard({"BlankResultCells", GroupBox2, CellBoard::Kind::Panel, {result}},
-                                  QStringLiteral("Die zwei Fehlstellen"));
+    BlankResultCells =
+        buildBoard({"BlankResultCells", GroupBox2, CellBoard::Kind::Panel, {result}});
 }
 
 void TForm4::ShowBlanks(const cipher::Result<cipher::BlankRanking>& blanks) {

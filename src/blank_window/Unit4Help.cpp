@@ -20,9 +20,21 @@ const ui::ToolTip ToolTips[] = {
      "Rang 10 wird als 0 geschrieben. Das Hauptfenster übernimmt sie."},
 };
 
+// The boards as a screen reader reads them: named by what they show.
+void describeTables(TForm4& form) {
+    form.BlankHeadCells->setTableReading(
+        {.name = QStringLiteral("Stellen 1 bis 10 der letzten Blockzeile")});
+    form.BlankRowCells->setTableReading(
+        {.name = QStringLiteral("Letzte Zeile des 50-stelligen Blocks")});
+    form.BlankRankCells->setTableReading(
+        {.name = QStringLiteral("Rangzahlen der letzten Blockzeile")});
+    form.BlankResultCells->setTableReading({.name = QStringLiteral("Die zwei Fehlstellen")});
+}
+
 } // namespace
 
 void TForm4::addExplanations() {
     ui::setToolTips(*this, ToolTips);
+    describeTables(*this);
     ui::installHelp(*this, QStringLiteral(":/help/Unit4Help.html"));
 }

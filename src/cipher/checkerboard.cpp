@@ -95,14 +95,19 @@ Result<Checkerboard> buildCheckerboard(std::string_view keyword, int firstBlank,
     return board;
 }
 
+std::optional<int> rowLabelBlank(std::string_view label) {
+    if (label.size() == 1 && rtl::isDigit(label[0]))
+        return label[0] - '0';
+    return std::nullopt;
+}
+
 std::optional<Error> rowLabelFault(std::string_view firstLabel, std::string_view secondLabel,
                                    int firstBlank, int secondBlank) {
-    const auto isBlankDigit = [](std::string_view label) {
-        return label.size() == 1 && rtl::isDigit(label[0]);
-    };
-    if (!isBlankDigit(firstLabel) || !isBlankDigit(secondLabel))
+    const auto first = rowLabelBlank(firstLabel);
+    const auto second = rowLabelBlank(secondLabel);
+    if (!first || !second)
         return std::nullopt;
-    if (firstLabel == std::to_string(firstBlank) && secondLabel == std::to_string(secondBlank))
+    if (*first == firstBlank && *second == secondBlank)
         return std::nullopt;
     return refusal("Die VIC-Code-Tabelle wurde mit den Fehlstellen " + std::string(firstLabel) +
                    " und " + std::string(secondLabel) + " gebaut, eingestellt sind jetzt " +

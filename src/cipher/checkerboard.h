@@ -44,6 +44,10 @@ struct Checkerboard {
 [[nodiscard]] Result<Checkerboard> buildCheckerboard(std::string_view keyword, int firstBlank,
                                                      int secondBlank, RestOrder order);
 
+// The blank position a row label shows: its single digit, or nothing for a label
+// that is none (the unbuilt board's "10" and "11").
+[[nodiscard]] std::optional<int> rowLabelBlank(std::string_view label);
+
 // Why a board as its cells show it can no longer encode with the blank positions
 // set now, or nothing when it can: its row labels must be those positions, or the
 // two-digit codes would start with digits its lower rows do not stand for. Labels

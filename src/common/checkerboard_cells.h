@@ -12,7 +12,8 @@
 namespace common {
 
 inline constexpr int BoardRowLabelsSlot = cipher::BoardColumns;
-inline constexpr int BoardLowerRowsSlot = BoardRowLabelsSlot + 2;
+inline constexpr int BoardRowLabelCount = 2; // one per blank position
+inline constexpr int BoardLowerRowsSlot = BoardRowLabelsSlot + BoardRowLabelCount;
 
 // How a screen reader reads the board and its digit heads: the board's rows by
 // their codes, the row labels' column, the code digits of `digitHeads` over the

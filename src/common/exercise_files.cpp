@@ -23,10 +23,13 @@ QString notOpened(const QString& path, const QString& reason) {
 
 } // namespace
 
+QString exerciseSuffix() {
+    return QString::fromLatin1(exercise::FileSuffix.data(),
+                               static_cast<qsizetype>(exercise::FileSuffix.size()));
+}
+
 QString exerciseFileFilter() {
-    return QStringLiteral("Übungsdateien (*%1)")
-        .arg(QString::fromLatin1(exercise::FileSuffix.data(),
-                                 static_cast<qsizetype>(exercise::FileSuffix.size())));
+    return QStringLiteral("Übungsdateien (*%1)").arg(exerciseSuffix());
 }
 
 std::variant<exercise::Exercise, QString> readExerciseFile(const QString& path) {

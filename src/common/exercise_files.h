@@ -10,6 +10,9 @@
 
 namespace common {
 
+// The suffix of exercise files: ".vic".
+[[nodiscard]] QString exerciseSuffix();
+
 // The file filter of the file dialogs: "Übungsdateien (*.vic)".
 [[nodiscard]] QString exerciseFileFilter();
 

@@ -23,7 +23,6 @@ public:
     [[nodiscard]] virtual std::string derivedDate() const = 0;
 
     // ---- The encoding
-    [[nodiscard]] virtual std::string cleanText() const = 0;
     [[nodiscard]] virtual std::string codeText() const = 0;
     // The cleaned text as the encoding took it, whole: the text the code text was made
     // from (of a text longer than the text board, its first cells).

@@ -175,8 +175,7 @@ void TForm3::buildSteps() {
     Label4 = wrappedLabel(GroupBox2, "Label4", {x, 756, width, 50}, boldCaption(clGreen));
     BitBtn1 = new BitButton(GroupBox2, "BitBtn1", {8, 797, 209, 25}, ButtonKind::Close);
 
-    for (auto* later : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
-        later->setEnabled(false);
+    disableLaterSteps();
 }
 
 void TForm3::setTabOrder() {

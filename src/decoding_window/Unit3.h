@@ -152,6 +152,7 @@ private:
 
     // Unit3Steps.cpp
     void startAfresh();
+    void disableLaterSteps(); // every step after the first
     void clearResults();
     [[nodiscard]] ui::BitButton* stepButton(Step step) const;
     [[nodiscard]] bool hasResult(Step step) const;

@@ -11,15 +11,15 @@ using namespace ui;
 
 void TForm3::attachPractice() {
     Practice = common::attachPractice(*this,
-                                      {GroupBox2,
-                                       "CheckBox1",
-                                       {8, 744, 209, 20},
-                                       "BitBtn8",
-                                       {222, 742, 100, 25},
-                                       "BitBtn9",
-                                       {328, 742, 110, 25},
-                                       "Label18",
-                                       {8, 769, 430, 27}},
+                                      {.parent = GroupBox2,
+                                       .modeName = "CheckBox1",
+                                       .mode = {8, 744, 209, 20},
+                                       .checkName = "BitBtn8",
+                                       .check = {222, 742, 100, 25},
+                                       .solveName = "BitBtn9",
+                                       .solve = {328, 742, 110, 25},
+                                       .resultName = "Label18",
+                                       .result = {8, 769, 430, 27}},
                                       {CheckBox1, BitBtn8, BitBtn9, Label18});
     Practice->addStages({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7});
     Practice->addResults({{Label1, "Kenngruppe"},
@@ -32,6 +32,6 @@ void TForm3::attachPractice() {
     Practice->concealCaptions({Label12, Label13});
     for (CellBoard* shown : {DecodeColumnHeads, DecodeRowHeads, DecodeKeyRow, DecodeRankRow})
         Practice->keepCells(shown);
-    Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, 2);
+    Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
     Practice->keepColours(DecodeGrid);
 }

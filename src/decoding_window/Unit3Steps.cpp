@@ -61,6 +61,7 @@ std::string usedPhrase(const cipher::KeyMaterial& key) {
 } // namespace
 
 void TForm3::StartCounterCheck(const std::string& message, const std::string& sentCleanText) {
+    inputs_.reset(); // the new message's change leaves starting afresh to the call below
     Memo1->setStr(message);
     sentMessage_ = message;
     sentCleanText_ = sentCleanText;
@@ -83,12 +84,16 @@ void TForm3::Memo1Change() {
 
 // Every result cleared and every step after the first disabled.
 void TForm3::startAfresh() {
-    for (auto* later : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
-        later->setEnabled(false);
+    disableLaterSteps();
     inputs_.reset();
     clearResults();
     resetTables();
     resetKeyCells();
+}
+
+void TForm3::disableLaterSteps() {
+    for (auto* later : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
+        later->setEnabled(false);
 }
 
 void TForm3::clearResults() {
@@ -210,8 +215,7 @@ QStringList TForm3::changedInputs() const {
 
 // A refusal: the later steps stay disabled, and the focus goes to the message box.
 void TForm3::refuse(const QString& text) {
-    for (auto* later : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
-        later->setEnabled(false);
+    disableLaterSteps();
     common::warn(text);
     focusAfterStage(Memo1);
 }

@@ -56,11 +56,11 @@ TForm1::TForm1()
     buildOutputSide();
     buildClassroomStrip();
     buildStatusBar();
-    setTabOrder();
     connectHandlers();
     setStageButtons({BitBtn2, BitBtn6, Button1, Button2, BitBtn7});
     FormCreate();
     attachPractice();
+    setTabOrder();
     addExplanations();
 }
 

@@ -9,11 +9,10 @@
 #include "platform/cellboard.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/practice.h"
 #include "worksheet/worksheet.h"
 
-#include "platform/practice.h"
 #include <QComboBox>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -212,7 +211,6 @@ public:
     [[nodiscard]] std::string secondKey() const override;
     [[nodiscard]] std::string derivedRandomNumber() const override;
     [[nodiscard]] std::string derivedDate() const override;
-    [[nodiscard]] std::string cleanText() const override;
     [[nodiscard]] std::string codeText() const override;
     [[nodiscard]] std::string encodedCleanText() const override;
     [[nodiscard]] cipher::Checkerboard checkerboardAsShown() const override;
@@ -235,6 +233,7 @@ private:
     void buildOutputSide();
     void buildClassroomStrip();
     void fillExampleList();
+    bool openFrom(const QString& path, const QString& file);
     void showExerciseName(const QString& name);
     [[nodiscard]] QString exerciseFolder() const;
     struct ChosenSheet {

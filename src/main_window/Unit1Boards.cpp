@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "common/checkerboard_cells.h"
+#include "main_window/key_grid.h"
 #include "platform/board_factory.h"
 #include "runtime/runtime.h"
 
@@ -13,10 +14,7 @@ using namespace ui;
 
 namespace {
 
-constexpr int TextBoardSide = 25;  // rows and columns of the text board
-constexpr int KeyGridColumns = 21; // two halves of ten around the separator
-constexpr int KeySeparatorColumn = 10;
-constexpr int KeyGridRows = 6;
+constexpr int TextBoardSide = 25; // rows and columns of the text board
 
 QFont boldFont(const char* face, int points) {
     return FontLook{face, points, clBlack, Bold}.font();
@@ -32,9 +30,10 @@ CellText columnNumber(int first) {
 
 // The key grid's heads: "1" to "9", "0" over each half, nothing over the separator.
 std::string keyHead(int, int column) {
-    if (column == KeySeparatorColumn)
+    if (column == key_grid::SeparatorColumn)
         return {};
-    const int inHalf = column < KeySeparatorColumn ? column : column - KeySeparatorColumn - 1;
+    const int inHalf =
+        column < key_grid::SeparatorColumn ? column : column - key_grid::SeparatorColumn - 1;
     return rtl::IntToStr((inHalf + 1) % 10);
 }
 
@@ -180,7 +179,7 @@ void TForm1::FormCreate() {
          {"KeyHeadCells",
           GroupBox9,
           CellBoard::Kind::Panel,
-          {{.columns = KeyGridColumns,
+          {{.columns = key_grid::WorkColumns,
             .origin = {25, 25},
             .step = {23, 0},
             .size = {20, 20},
@@ -190,7 +189,7 @@ void TForm1::FormCreate() {
             .text = keyHead,
             .adjust =
                 [separatorFont](Cell& cell, int, int column) {
-                    if (column != KeySeparatorColumn)
+                    if (column != key_grid::SeparatorColumn)
                         return;
                     cell.background = clGreen;
                     cell.font = separatorFont;
@@ -200,8 +199,8 @@ void TForm1::FormCreate() {
          {"KeyWorkCells",
           GroupBox9,
           CellBoard::Kind::Panel,
-          {{.rows = KeyGridRows,
-            .columns = KeyGridColumns,
+          {{.rows = key_grid::WorkRows,
+            .columns = key_grid::WorkColumns,
             .origin = {24, 50},
             .step = {23, 20},
             .size = {20, 20},
@@ -211,7 +210,7 @@ void TForm1::FormCreate() {
             .enabled = false,
             .adjust =
                 [](Cell& cell, int row, int column) {
-                    if (column == KeySeparatorColumn)
+                    if (column == key_grid::SeparatorColumn)
                         cell.background = clGreen;
                     if (row == 0)
                         cell.fontColor = clWhite;
@@ -235,7 +234,8 @@ void TForm1::FormCreate() {
         this->*board = buildBoard(layout);
 
     BoardTopRow = CellRange(CheckerboardCells, 0, cipher::BoardColumns);
-    BoardRowLabels = CellRange(CheckerboardCells, common::BoardRowLabelsSlot, 2);
+    BoardRowLabels =
+        CellRange(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
     BoardLowerRows =
         CellRange(CheckerboardCells, common::BoardLowerRowsSlot, 2 * cipher::BoardColumns);
 }

@@ -4,7 +4,6 @@
 
 #include "common/checkerboard_cells.h"
 #include "common/warning.h"
-#include "runtime/chars.h"
 
 void TForm1::Button1Click() {
     Button1->setEnabled(false);
@@ -38,11 +37,8 @@ cipher::Checkerboard TForm1::checkerboardAsShown() const {
         board.topRow[static_cast<std::size_t>(c)] = BoardTopRow.text(c);
     for (int m = 0; m < BoardLowerRows.count(); ++m)
         board.lowerRows[static_cast<std::size_t>(m)] = BoardLowerRows.text(m);
-    const auto blank = [](const std::string& label, int spinner) {
-        return label.size() == 1 && rtl::isDigit(label[0]) ? label[0] - '0' : spinner;
-    };
-    board.firstBlank = blank(BoardRowLabels.text(0), UpDown1->position());
-    board.secondBlank = blank(BoardRowLabels.text(1), UpDown2->position());
+    board.firstBlank = cipher::rowLabelBlank(BoardRowLabels.text(0)).value_or(UpDown1->position());
+    board.secondBlank = cipher::rowLabelBlank(BoardRowLabels.text(1)).value_or(UpDown2->position());
     board.keywordLetters = KeywordLetters;
     board.sequence = BoardSequence;
     return board;

@@ -4,19 +4,16 @@
 // controls as they stand.
 #include "main_window/Unit1.h"
 
-#include "blank_window/Unit4.h"
 #include "common/exercise_files.h"
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/SheetDialog.h"
-#include "platform/ansi.h"
 #include "platform/application.h"
 #include "platform/icon_files.h"
 #include "transposition_window/Unit2.h"
 #include "worksheet/worksheet.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -32,15 +29,11 @@ namespace {
 
 const QString ExamplesFolder = QStringLiteral(":/examples");
 
-std::string ansi(const std::string& utf8) {
-    return toAnsi(QString::fromStdString(utf8));
-}
-
-// A year as the year spinner writes it: 0 to 2030 without leading zeros.
-std::optional<int> spinnerYear(const QString& text) {
+// A year as the year spinner writes it: within its range, without leading zeros.
+std::optional<int> spinnerYear(const QString& text, int minimum, int maximum) {
     bool number = false;
     const int year = text.toInt(&number);
-    if (!number || year < 0 || year > 2030 || QString::number(year) != text)
+    if (!number || year < minimum || year > maximum || QString::number(year) != text)
         return std::nullopt;
     return year;
 }
@@ -63,6 +56,31 @@ QString suggestedName(const exercise::Exercise& prepared, const QString& file) {
         return QFileInfo(file).completeBaseName();
     const QString title = QString::fromStdString(prepared.title).simplified();
     return title.isEmpty() ? QStringLiteral("Übung") : title.left(60);
+}
+
+// What a file dialog asks: opening takes an existing file; saving adds the suffix
+// to a name typed without one.
+struct FileQuestion {
+    const char* name;
+    QString caption;
+    QString start; // the folder, or the file suggested
+    QString filter;
+    QFileDialog::AcceptMode mode;
+    QString suffix; // saving only
+};
+
+// The file the user chooses, or nothing when they cancel.
+std::optional<QString> chosenFile(QWidget* parent, const FileQuestion& question) {
+    QFileDialog dialog(parent, question.caption, question.start, question.filter);
+    dialog.setObjectName(QString::fromLatin1(question.name));
+    dialog.setAcceptMode(question.mode);
+    if (question.mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    else
+        dialog.setDefaultSuffix(question.suffix);
+    if (!ExecDialog(dialog) || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -106,7 +124,8 @@ void TForm1::buildClassroomStrip() {
 // One entry per built-in example, named by its title; none is chosen.
 void TForm1::fillExampleList() {
     const QStringList files =
-        QDir(ExamplesFolder).entryList({QStringLiteral("*.vic")}, QDir::Files, QDir::Name);
+        QDir(ExamplesFolder)
+            .entryList({QLatin1Char('*') + common::exerciseSuffix()}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString path = ExamplesFolder + QLatin1Char('/') + file;
         auto read = common::readExerciseFile(path);
@@ -133,38 +152,35 @@ QString TForm1::exerciseFolder() const {
 }
 
 void TForm1::BitBtn13Click() {
-    const QString folder = exerciseFolder();
-    QFileDialog dialog(this, QStringLiteral("Übungsdatei öffnen"), folder,
-                       common::exerciseFileFilter());
-    dialog.setObjectName(QStringLiteral("OpenDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!ExecDialog(dialog) || dialog.selectedFiles().isEmpty())
-        return;
-    OpenFile(dialog.selectedFiles().constFirst());
+    const auto path = chosenFile(this, {.name = "OpenDialog",
+                                        .caption = QStringLiteral("Übungsdatei öffnen"),
+                                        .start = exerciseFolder(),
+                                        .filter = common::exerciseFileFilter(),
+                                        .mode = QFileDialog::AcceptOpen,
+                                        .suffix = {}});
+    if (path)
+        OpenFile(*path);
 }
 
 bool TForm1::OpenFile(const QString& path) {
+    return openFrom(path, path);
+}
+
+void TForm1::OpenExample(const QString& resource) {
+    openFrom(resource, QString());
+}
+
+// The exercise read from the path, remembered as the file given (empty for an example).
+bool TForm1::openFrom(const QString& path, const QString& file) {
     auto read = common::readExerciseFile(path);
     if (const QString* refusal = std::get_if<QString>(&read)) {
         common::warn(*refusal);
         return false;
     }
     OpenExercise(std::get<exercise::Exercise>(read));
-    ExerciseFile = path;
+    ExerciseFile = file;
     showExerciseName(QFileInfo(path).fileName());
     return true;
-}
-
-void TForm1::OpenExample(const QString& resource) {
-    auto read = common::readExerciseFile(resource);
-    if (const QString* refusal = std::get_if<QString>(&read)) {
-        common::warn(*refusal);
-        return;
-    }
-    OpenExercise(std::get<exercise::Exercise>(read));
-    ExerciseFile.clear();
-    showExerciseName(QFileInfo(resource).fileName());
 }
 
 // From the state after the reset, every control set as a user sets it: the boxes
@@ -172,22 +188,22 @@ void TForm1::OpenExample(const QString& resource) {
 // their edits), the automatic blank positions ticked once the spinners stand.
 void TForm1::OpenExercise(const exercise::Exercise& opened) {
     const exercise::KeyMaterial& key = opened.key;
+    const cipher::KeyMaterial ansi = exercise::cipherKeyMaterial(key); // texts in code page 1252
     BitBtn3Click();
-    if (CheckBox1->isChecked())
-        CheckBox1->setChecked(false);
-    ComboBox1->setStr(ansi(key.keyword));
+    CheckBox1->setChecked(false);
+    ComboBox1->setStr(ansi.keyword);
     UpDown1->stepTo(key.firstBlank);
     UpDown2->stepTo(key.secondBlank);
     RadioGroup1->setItemIndex(key.restOrder == cipher::RestOrder::Reversed ? 0 : 1);
-    ComboBox3->setStr(ansi(key.keyPhrase));
+    ComboBox3->setStr(ansi.phrase);
     UpDown3->stepTo(key.day);
     UpDown4->stepTo(key.month);
     UpDown5->stepTo(key.year);
-    ComboBox2->setStr(ansi(key.randomNumber));
+    ComboBox2->setStr(ansi.random);
     if (key.agentNumber >= UpDown6->minimum() && key.agentNumber <= UpDown6->maximum())
         UpDown6->stepTo(key.agentNumber);
     else
-        Edit5->setStr(std::to_string(key.agentNumber));
+        Edit5->setStr(ansi.agent);
     Memo1->setLines(QString::fromStdString(opened.plainText).split(QLatin1Char('\n')));
     if (key.automaticBlanks)
         CheckBox1->setChecked(true);
@@ -217,22 +233,22 @@ std::variant<exercise::Exercise, QString> TForm1::CurrentExercise() const {
         return QStringLiteral("Das Keyword \u201E%1\u201C enthält andere Zeichen als die "
                               "Buchstaben A bis Z.")
             .arg(keyword);
-    const auto year = spinnerYear(Edit9->text());
+    const auto year = spinnerYear(Edit9->text(), UpDown5->minimum(), UpDown5->maximum());
     if (!year)
-        return QStringLiteral("Das Jahr \u201E%1\u201C ist keine Zahl von 0 bis 2030, wie sie "
+        return QStringLiteral("Das Jahr \u201E%1\u201C ist keine Zahl von %2 bis %3, wie sie "
                               "der Pfeil daneben schreibt.")
-            .arg(Edit9->text());
+            .arg(Edit9->text(), QString::number(UpDown5->minimum()),
+                 QString::number(UpDown5->maximum()));
     const auto agent = agentNumberOf(Edit5->text());
     if (!agent)
         return QStringLiteral("Die Agenten-Kennzahl \u201E%1\u201C ist keine ein- oder "
                               "zweistellige Zahl.")
             .arg(Edit5->text());
     key.keyword = keyword.toStdString();
-    key.firstBlank = UpDown1->position();
-    key.secondBlank = UpDown2->position();
-    key.automaticBlanks = CheckBox1->isChecked();
-    key.restOrder =
-        RadioGroup1->itemIndex() == 0 ? cipher::RestOrder::Reversed : cipher::RestOrder::Direct;
+    key.firstBlank = firstBlank();
+    key.secondBlank = secondBlank();
+    key.automaticBlanks = automaticBlanks();
+    key.restOrder = restOrder();
     key.keyPhrase = ComboBox3->currentText().toStdString();
     key.day = UpDown3->position();
     key.month = UpDown4->position();
@@ -259,17 +275,17 @@ void TForm1::BitBtn12Click() {
         return;
     }
     const exercise::Exercise& prepared = std::get<exercise::Exercise>(current);
-    const QString folder = exerciseFolder();
-    QFileDialog dialog(this, QStringLiteral("Übungsdatei speichern"),
-                       folder + QLatin1Char('/') + suggestedName(prepared, ExerciseFile) +
-                           QStringLiteral(".vic"),
-                       common::exerciseFileFilter());
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("vic"));
-    if (!ExecDialog(dialog) || dialog.selectedFiles().isEmpty())
+    const auto chosen =
+        chosenFile(this, {.name = "SaveDialog",
+                          .caption = QStringLiteral("Übungsdatei speichern"),
+                          .start = exerciseFolder() + QLatin1Char('/') +
+                                   suggestedName(prepared, ExerciseFile) + common::exerciseSuffix(),
+                          .filter = common::exerciseFileFilter(),
+                          .mode = QFileDialog::AcceptSave,
+                          .suffix = common::exerciseSuffix().mid(1)});
+    if (!chosen)
         return;
-    const QString path = dialog.selectedFiles().constFirst();
+    const QString& path = *chosen;
     if (const auto problem = common::writeExerciseFile(path, prepared)) {
         common::warn(*problem);
         return;
@@ -330,18 +346,18 @@ void TForm1::BitBtn15Click() {
     const auto chosen = chooseSheet(QStringLiteral("Als PDF speichern"));
     if (!chosen)
         return;
-    const QString folder = exerciseFolder();
-    QFileDialog dialog(
-        this, QStringLiteral("Als PDF speichern"),
-        folder + QLatin1Char('/') + suggestedName(chosen->run.exercise, ExerciseFile) +
-            QStringLiteral(" - ") + worksheet::sheetName(chosen->sheet) + QStringLiteral(".pdf"),
-        QStringLiteral("PDF-Dateien (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("PdfDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (!ExecDialog(dialog) || dialog.selectedFiles().isEmpty())
+    const auto file = chosenFile(
+        this, {.name = "PdfDialog",
+               .caption = QStringLiteral("Als PDF speichern"),
+               .start = exerciseFolder() + QLatin1Char('/') +
+                        suggestedName(chosen->run.exercise, ExerciseFile) + QStringLiteral(" - ") +
+                        worksheet::sheetName(chosen->sheet) + QStringLiteral(".pdf"),
+               .filter = QStringLiteral("PDF-Dateien (*.pdf)"),
+               .mode = QFileDialog::AcceptSave,
+               .suffix = QStringLiteral("pdf")});
+    if (!file)
         return;
-    const QString path = dialog.selectedFiles().constFirst();
+    const QString& path = *file;
     if (const auto problem = worksheet::writePdf(path, chosen->run, chosen->sheet))
         common::warn(QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
                          .arg(QFileInfo(path).fileName(), *problem));

@@ -10,28 +10,23 @@
 #include "cipher/ranking.h"
 #include "cipher/transposition.h"
 #include "common/warning.h"
+#include "main_window/key_grid.h"
 #include "runtime/chars.h"
 #include "runtime/runtime.h"
 
 #include <string_view>
 
 using namespace ui;
+using namespace key_grid;
 using cipher::Digits;
 
 namespace {
 
-constexpr int Width = 10;       // columns of a half, of J and of the block
-constexpr int WorkColumns = 21; // KeyWorkCells: two halves around the separator column 10
-constexpr int SecondHalf = 11;  // first column of the second half
+constexpr int Width = 10; // columns of a half, of J and of the block
 constexpr int DateCells = 6;
 constexpr int RandomCells = 5;
 constexpr int BlockRows = 5; // K[0..49] in rows 1 to 5 of KeyBlockCells
 
-enum WorkRow { Phrase = 0, Order = 1, Extension = 2, Sum = 3, Substituted = 4, Rank = 5 };
-
-int workSlot(int row, int column) {
-    return WorkColumns * row + column;
-}
 int blockSlot(int row, int column) {
     return Width * row + column;
 }

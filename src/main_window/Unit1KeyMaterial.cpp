@@ -37,10 +37,6 @@ std::string TForm1::derivedDate() const {
     return joinedTexts(DateDigitCells);
 }
 
-std::string TForm1::cleanText() const {
-    return CleanText;
-}
-
 std::string TForm1::codeText() const {
     return CodeText;
 }

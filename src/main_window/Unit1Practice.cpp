@@ -6,27 +6,21 @@
 
 #include "common/checkerboard_cells.h"
 #include "common/practice_controls.h"
+#include "main_window/key_grid.h"
 
 using namespace ui;
 
-namespace {
-
-constexpr int KeyWorkColumns = 21;
-constexpr int IndexRowStart = 2 * KeyWorkColumns + 11; // KeyWorkCells row 2, columns 11 to 20
-
-} // namespace
-
 void TForm1::attachPractice() {
     Practice = common::attachPractice(*this,
-                                      {Panel2,
-                                       "CheckBox2",
-                                       {710, 5, 190, 20},
-                                       "BitBtn10",
-                                       {904, 3, 80, 24},
-                                       "BitBtn11",
-                                       {990, 3, 110, 24},
-                                       "Label10",
-                                       {1108, 1, 309, 28}},
+                                      {.parent = Panel2,
+                                       .modeName = "CheckBox2",
+                                       .mode = {710, 5, 190, 20},
+                                       .checkName = "BitBtn10",
+                                       .check = {904, 3, 80, 24},
+                                       .solveName = "BitBtn11",
+                                       .solve = {990, 3, 110, 24},
+                                       .resultName = "Label10",
+                                       .result = {1108, 1, 309, 28}},
                                       {CheckBox2, BitBtn10, BitBtn11, Label10});
     Practice->addStages({BitBtn2, BitBtn6, Button1, Button2});
     Practice->addResults({{Edit6},
@@ -45,7 +39,8 @@ void TForm1::attachPractice() {
     // phrase's letters and the index digits; the checkerboard's blank digits.
     Practice->keepCells(DateDigitCells);
     Practice->keepCells(RandomDigitCells);
-    Practice->keepCells(KeyWorkCells, 0, KeyWorkColumns);
-    Practice->keepCells(KeyWorkCells, IndexRowStart, 10);
-    Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, 2);
+    using namespace key_grid;
+    Practice->keepCells(KeyWorkCells, workSlot(Phrase, 0), WorkColumns);
+    Practice->keepCells(KeyWorkCells, workSlot(Extension, SecondHalf), HalfColumns);
+    Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
 }

@@ -8,15 +8,15 @@
 
 void TForm2::attachPractice() {
     Practice = common::attachPractice(*this,
-                                      {GroupBox2,
-                                       "CheckBox1",
-                                       {8, 730, 209, 20},
-                                       "BitBtn8",
-                                       {232, 728, 105, 25},
-                                       "BitBtn9",
-                                       {342, 728, 115, 25},
-                                       "Label9",
-                                       {8, 757, 449, 30}},
+                                      {.parent = GroupBox2,
+                                       .modeName = "CheckBox1",
+                                       .mode = {8, 730, 209, 20},
+                                       .checkName = "BitBtn8",
+                                       .check = {232, 728, 105, 25},
+                                       .solveName = "BitBtn9",
+                                       .solve = {342, 728, 115, 25},
+                                       .resultName = "Label9",
+                                       .result = {8, 757, 449, 30}},
                                       {CheckBox1, BitBtn8, BitBtn9, Label9});
     Practice->addStages({BitBtn4, BitBtn5});
     Practice->addResults({{Memo2}, {Edit3}, {Memo3}});
