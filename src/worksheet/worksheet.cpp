@@ -1,6 +1,8 @@
 #include "worksheet.h"
 
 #include "blocks.h"
+#include "cipher/groups.h"
+#include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
 #include "platform/ansi.h"
 
@@ -29,17 +31,14 @@ QString ansiText(const std::string& text) {
 
 // Digits in groups of five, separated by blanks.
 QString grouped(const std::string& digits) {
-    QString text;
-    for (std::size_t i = 0; i < digits.size(); i += 5)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + ansiText(digits.substr(i, 5));
-    return text;
+    return ansiText(cipher::FiveGroups(digits));
 }
 
 QString ranksOf(const std::string& key) {
-    QString ranks;
+    std::string ranks;
     for (const int rank : cipher::rankKey(key))
-        ranks += QString::number(rank % 10);
-    return ranks;
+        ranks += cipher::orderDigit(rank);
+    return ansiText(ranks);
 }
 
 // ---- The sheet's content
@@ -142,7 +141,7 @@ private:
         derivationRow(QStringLiteral("E1, E2: Rangfolge"), s.firstOrder, 10, s.secondOrder, 10);
         // The index row under the second half is given: it is the same for every key.
         Cells index = solution() ? cellsOf(ansiText(s.extension)) : emptyCells(10);
-        const Cells given = cellsOf(QStringLiteral("1234567890"), Look::Given);
+        const Cells given = cellsOf(ansiText(cipher::joined(cipher::indexDigits())), Look::Given);
         index.insert(index.end(), given.begin(), given.end());
         out_.add(cellRowBlock({QStringLiteral("F1: C erweitert, Index"), index,
                                BlockWriter::LabelWidth, DerivationCell, 10}));
