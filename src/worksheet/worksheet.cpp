@@ -116,13 +116,11 @@ private:
     // ---- The key derivation, line by line as the main window computes it
 
     void derivationRow(const QString& label, const std::string& values, int count,
-                       const std::string& secondValues = {}, int secondCount = 0,
-                       Look look = Look::Plain) {
-        Cells cells = solution() ? cellsOf(ansiText(values), look) : emptyCells(count);
+                       const std::string& secondValues = {}, int secondCount = 0) {
+        Cells cells = solution() ? cellsOf(ansiText(values)) : emptyCells(count);
         if (secondCount > 0) {
-            const Cells second = solution() || look == Look::Given
-                                     ? cellsOf(ansiText(secondValues), look)
-                                     : emptyCells(secondCount);
+            const Cells second =
+                solution() ? cellsOf(ansiText(secondValues)) : emptyCells(secondCount);
             cells.insert(cells.end(), second.begin(), second.end());
         }
         out_.add(cellRowBlock(
@@ -419,10 +417,6 @@ int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet) {
         drawPage(painter, laidOut.pages, page, pageSize, laidOut.footer);
     }
     return static_cast<int>(laidOut.pages.size());
-}
-
-int pageCount(const Run& run, Sheet sheet) {
-    return static_cast<int>(layOutSheet(run, sheet, A4Units).pages.size());
 }
 
 QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch) {
