@@ -41,6 +41,21 @@ QString ranksOf(const std::string& key) {
     return ansiText(ranks);
 }
 
+// The exercise's title, or the program's name for an exercise without one.
+QString exerciseTitle(const Run& run) {
+    return run.exercise.title.empty() ? QStringLiteral("VIC-Code") : utf8(run.exercise.title);
+}
+
+// The sheet's title in its footer and in its PDF file.
+QString documentTitle(const Run& run, Sheet sheet) {
+    return exerciseTitle(run) + QStringLiteral(" – ") + sheetName(sheet);
+}
+
+// A cell of the second table looks like a triangle's where the table marks it.
+Look triangleLook(const cipher::DisruptedTable& table, std::size_t i) {
+    return i < table.triangle.size() && table.triangle[i] ? Look::Triangle : Look::Plain;
+}
+
 // ---- The sheet's content
 
 class SheetWriter {
@@ -52,7 +67,7 @@ public:
 
     Blocks write() {
         const bool decoding = run_.isDecoding();
-        out_.title(titleText(),
+        out_.title(exerciseTitle(run_),
                    sheetName(sheet_) + (decoding ? QStringLiteral(" – Entschlüsselung")
                                                  : QStringLiteral(" – Verschlüsselung")));
         if (!run_.exercise.task.empty()) {
@@ -65,10 +80,6 @@ public:
         else
             encodingSheet();
         return out_.blocks();
-    }
-
-    QString titleText() const {
-        return run_.exercise.title.empty() ? QStringLiteral("VIC-Code") : utf8(run_.exercise.title);
     }
 
 private:
@@ -194,7 +205,7 @@ private:
 
     // ---- Tables under a key
 
-    // The table's cells row by row under the key; `looks` gives each cell's look.
+    // The table's cells row by row under the key; `lookOf` gives each cell's look.
     template <class LookOf>
     void table(const std::string& key, const std::string& cells, LookOf lookOf) {
         const int width = static_cast<int>(key.size());
@@ -303,10 +314,8 @@ private:
 
         out_.heading(QStringLiteral("Zweite Tabelle: Dreiecks-Spaltentausch"));
         legend(false, true);
-        table(e.schedule.secondKey, e.secondTableCells, [&](std::size_t i) {
-            return i < e.secondTable.triangle.size() && e.secondTable.triangle[i] ? Look::Triangle
-                                                                                  : Look::Plain;
-        });
+        table(e.schedule.secondKey, e.secondTableCells,
+              [&](std::size_t i) { return triangleLook(e.secondTable, i); });
         out_.heading(QStringLiteral("Nachricht zum Absenden"));
         if (solution()) {
             out_.paragraph(ansiText(e.message.text()), sheetFont(120, true, true));
@@ -338,10 +347,8 @@ private:
 
         out_.heading(QStringLiteral("Zweite Tabelle rückgängig: Dreiecks-Spaltentausch"));
         legend(false, true);
-        table(d.schedule.secondKey, d.secondTableCells, [&](std::size_t i) {
-            return i < d.secondTable.triangle.size() && d.secondTable.triangle[i] ? Look::Triangle
-                                                                                  : Look::Plain;
-        });
+        table(d.schedule.secondKey, d.secondTableCells,
+              [&](std::size_t i) { return triangleLook(d.secondTable, i); });
         resultOrLines(QStringLiteral("außerhalb, dann in den Dreiecken gelesen"),
                       grouped(d.afterSecondTable), linesFor(d.afterSecondTable.size()));
 
@@ -369,8 +376,7 @@ struct LaidOutSheet {
 LaidOutSheet layOutSheet(const Run& run, Sheet sheet, QSizeF pageSize) {
     SheetWriter writer(run, sheet, contentWidth(pageSize));
     const Blocks blocks = writer.write();
-    return {layOut(blocks, pageSize),
-            writer.titleText() + QStringLiteral(" – ") + sheetName(sheet)};
+    return {layOut(blocks, pageSize), documentTitle(run, sheet)};
 }
 
 // The painter scaled from the device's pixels to layout units.
@@ -442,8 +448,7 @@ std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet
     writer.setResolution(UnitsPerInch);
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(SheetWriter(run, sheet, 0).titleText() + QStringLiteral(" – ") +
-                    sheetName(sheet));
+    writer.setTitle(documentTitle(run, sheet));
     writer.setCreator(QStringLiteral("VIC-Code"));
     if (paint(writer, run, sheet) == 0 || !QFileInfo::exists(path))
         return QStringLiteral("Die Datei kann nicht geschrieben werden.");
