@@ -32,9 +32,8 @@ struct Placed {
 
 std::vector<Placed> placesIn(ui::Form* form) {
     std::vector<Placed> places;
-    for (QWidget* control : form->findChildren<QWidget*>()) {
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
-            !control->isWindow() && !control->parentWidget()->layout())
+    for (QWidget* control : namedControls(form)) {
+        if (!control->parentWidget()->layout())
             places.push_back({control, control->parentWidget(), control->geometry()});
     }
     return places;
