@@ -243,13 +243,18 @@ void practising(const std::function<void()>& before) {
     before();
 }
 
-// The second table's 1,250 cells as an exercise, every entry typed (all right but one).
-void secondTableTypedIn() {
+// The second table's 1,250 cells as an exercise.
+void secondTableAsExercise() {
     practising([] {
         longCodeTextLaidOut();
         Form2->BitBtn4->click();
         Form2->BitBtn5->click();
     });
+}
+
+// The same, every entry typed (all right but one).
+void secondTableTypedIn() {
+    secondTableAsExercise();
     ui::CellBoard* grid = Form2->TranspositionGrid;
     for (const int slot : grid->exerciseCells())
         grid->setEntry(slot, grid->text(slot));
@@ -292,11 +297,7 @@ void addPracticeStages(std::vector<Stage>& stages) {
                       [] { Form2->BitBtn9->click(); }, OneFrameMs});
     stages.push_back({"eine Ziffer getippt, 1250 Felder, Uebungsmodus",
                       [] {
-                          practising([] {
-                              longCodeTextLaidOut();
-                              Form2->BitBtn4->click();
-                              Form2->BitBtn5->click();
-                          });
+                          secondTableAsExercise();
                           Form2->TranspositionGrid->focusExercise();
                       },
                       [] {

@@ -24,6 +24,9 @@ namespace {
 // Taken while the process initialises, just before main(): the child's own start.
 const std::int64_t processMain = nowNs();
 
+// The main window's designed size less the window frame: its client area.
+const QSize MainWindowSize(1448 - ui::FrameWidth, 957 - ui::FrameHeight);
+
 // Calls `then` with the time once the first paint of a window (any window, or the
 // one given) is complete: the paint posts an event, which is delivered after the
 // whole window has been painted and flushed.
@@ -78,7 +81,7 @@ void whenIdle(std::function<void()> then) {
 using Marks = std::vector<std::pair<QString, std::int64_t>>;
 
 void printMarks(const Marks& marks) {
-    // main=<ns> <name>=<ns> ... rss=<KiB> idle=<KiB>
+    // main=<ns> <name>=<ns> ... idle=<KiB> rss=<KiB>
     std::printf("main=%lld", static_cast<long long>(processMain));
     for (const auto& [name, ns] : marks)
         std::printf(" %s=%lld", qPrintable(name), static_cast<long long>(ns));
@@ -160,7 +163,7 @@ int empty(int argc, char** argv, bool withLabel) {
         new QLabel(QStringLiteral("DER VIC-Code - Encoding"), &window);
     window.setWindowTitle(QStringLiteral("leer"));
     window.move(226, 82);
-    window.resize(1448 - ui::FrameWidth, 957 - ui::FrameHeight);
+    window.resize(MainWindowSize);
     window.show();
     QApplication::exec();
     printMarks(marks);
@@ -336,7 +339,10 @@ void reportStartup(int runs) {
                     spread(summary.spawnToPaint, "%.1f").c_str(), median(summary.mainToPaint),
                     median(summary.rssMiB), median(summary.idleMiB));
     };
-    row("empty QWidget 1432 x 918", emptyWindow);
+    row(qPrintable(QStringLiteral("empty QWidget %1 x %2")
+                       .arg(MainWindowSize.width())
+                       .arg(MainWindowSize.height())),
+        emptyWindow);
     row("the same with one QLabel", labelWindow);
     row("main window (vic-code start-up)", mainWindow);
     std::printf("  %-32s %22s %14s %+6.1f MiB %+6.1f MiB\n",

@@ -157,27 +157,15 @@ bool saveWorksheet(const QString& path) {
 
 const QSize DefaultScreen(1920, 1080);
 
-// "1024x768" as a size; an invalid size for anything else.
-QSize screenSize(const char* text) {
-    const QStringList sides = QString::fromLatin1(text).split(QLatin1Char('x'));
-    bool across = false;
-    bool down = false;
-    const QSize size =
-        sides.size() == 2 ? QSize(sides[0].toInt(&across), sides[1].toInt(&down)) : QSize();
-    return across && down ? size : QSize();
-}
-
-// Takes --scale FACTOR out of the arguments into QT_SCALE_FACTOR and --screen SIZE
-// into the offscreen screen's size; Qt reads both when the application object is
-// created. Returns the screen's size.
+// Takes --screen SIZE out of the arguments into the offscreen screen's size and
+// --scale FACTOR into QT_SCALE_FACTOR; Qt reads both when the application object
+// is created. Returns the screen's size.
 QSize takeScreenOptions(int& argc, char* argv[]) {
-    QSize screen = DefaultScreen;
+    const QSize screen = ui::takeScreenOption(argc, argv, DefaultScreen);
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
             qputenv("QT_SCALE_FACTOR", argv[++i]);
-        else if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc)
-            screen = screenSize(argv[++i]);
         else
             argv[kept++] = argv[i];
     }

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QStringList>
+#include <cstring>
 
 namespace ui {
 
@@ -31,6 +33,16 @@ QString writeConfiguration(QSize size) {
     return file.commit() ? path : QString();
 }
 
+// "1024x768" as a size; an invalid size for anything else.
+QSize sizeOf(const char* text) {
+    const QStringList sides = QString::fromLatin1(text).split(QLatin1Char('x'));
+    bool across = false;
+    bool down = false;
+    const QSize size =
+        sides.size() == 2 ? QSize(sides[0].toInt(&across), sides[1].toInt(&down)) : QSize();
+    return across && down ? size : QSize();
+}
+
 } // namespace
 
 void useOffscreenScreen(QSize size) {
@@ -41,6 +53,19 @@ void useOffscreenScreen(QSize size) {
     if (path.isEmpty())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+}
+
+QSize takeScreenOption(int& argc, char** argv, QSize fallback) {
+    QSize screen = fallback;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc)
+            screen = sizeOf(argv[++i]);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return screen;
 }
 
 } // namespace ui

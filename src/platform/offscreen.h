@@ -11,4 +11,8 @@ namespace ui {
 // QT_QPA_PLATFORM is unset or plain "offscreen". Call before the QApplication exists.
 void useOffscreenScreen(QSize size);
 
+// Takes "--screen WIDTHxHEIGHT" out of the arguments. Returns the size it names,
+// `fallback` without the option, or an invalid size for a value that is no size.
+[[nodiscard]] QSize takeScreenOption(int& argc, char** argv, QSize fallback);
+
 } // namespace ui

@@ -39,8 +39,6 @@ CellStyle styleOf(Look look) {
         return {ui::clYellow, ui::clMaroon, true, Qt::DashLine, 14, false};
     case Look::Triangle:
         return {ui::clMaroon, ui::clWhite, true, Qt::SolidLine, 10, true};
-    case Look::Indicator:
-        return {ui::clWhite, ui::clRed, true, Qt::SolidLine, 14, false};
     }
     return {ui::clWhite, ui::clBlack, false, Qt::SolidLine, 6, false};
 }

@@ -15,14 +15,13 @@ using Blocks = std::vector<std::shared_ptr<const Block>>;
 
 // How a cell looks: on paper and, as far as its colour goes, in the windows.
 enum class Look {
-    Empty,     // a white cell to write in
-    Plain,     // a value
-    Given,     // what the sheet gives: the digits over the checkerboard, the index row
-    Key,       // a key's digit above its column
-    Rank,      // a column's rank under the key
-    Fill,      // a fill digit: yellow, dashed frame
-    Triangle,  // a cell of a triangle: maroon with white digits, double frame
-    Indicator, // the indicator group's digits
+    Empty,    // a white cell to write in
+    Plain,    // a value
+    Given,    // what the sheet gives: the digits over the checkerboard, the index row
+    Key,      // a key's digit above its column
+    Rank,     // a column's rank under the key
+    Fill,     // a fill digit: yellow, dashed frame
+    Triangle, // a cell of a triangle: maroon with white digits, double frame
 };
 
 struct Cell {

@@ -1,6 +1,8 @@
 #include "worksheet.h"
 
 #include "blocks.h"
+#include "cipher/groups.h"
+#include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
 #include "platform/ansi.h"
 
@@ -29,17 +31,29 @@ QString ansiText(const std::string& text) {
 
 // Digits in groups of five, separated by blanks.
 QString grouped(const std::string& digits) {
-    QString text;
-    for (std::size_t i = 0; i < digits.size(); i += 5)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + ansiText(digits.substr(i, 5));
-    return text;
+    return ansiText(cipher::FiveGroups(digits));
 }
 
 QString ranksOf(const std::string& key) {
-    QString ranks;
+    std::string ranks;
     for (const int rank : cipher::rankKey(key))
-        ranks += QString::number(rank % 10);
-    return ranks;
+        ranks += cipher::orderDigit(rank);
+    return ansiText(ranks);
+}
+
+// The exercise's title, or the program's name for an exercise without one.
+QString exerciseTitle(const Run& run) {
+    return run.exercise.title.empty() ? QStringLiteral("VIC-Code") : utf8(run.exercise.title);
+}
+
+// The sheet's title in its footer and in its PDF file.
+QString documentTitle(const Run& run, Sheet sheet) {
+    return exerciseTitle(run) + QStringLiteral(" – ") + sheetName(sheet);
+}
+
+// A cell of the second table looks like a triangle's where the table marks it.
+Look triangleLook(const cipher::DisruptedTable& table, std::size_t i) {
+    return i < table.triangle.size() && table.triangle[i] ? Look::Triangle : Look::Plain;
 }
 
 // ---- The sheet's content
@@ -53,7 +67,7 @@ public:
 
     Blocks write() {
         const bool decoding = run_.isDecoding();
-        out_.title(titleText(),
+        out_.title(exerciseTitle(run_),
                    sheetName(sheet_) + (decoding ? QStringLiteral(" – Entschlüsselung")
                                                  : QStringLiteral(" – Verschlüsselung")));
         if (!run_.exercise.task.empty()) {
@@ -66,10 +80,6 @@ public:
         else
             encodingSheet();
         return out_.blocks();
-    }
-
-    QString titleText() const {
-        return run_.exercise.title.empty() ? QStringLiteral("VIC-Code") : utf8(run_.exercise.title);
     }
 
 private:
@@ -117,13 +127,11 @@ private:
     // ---- The key derivation, line by line as the main window computes it
 
     void derivationRow(const QString& label, const std::string& values, int count,
-                       const std::string& secondValues = {}, int secondCount = 0,
-                       Look look = Look::Plain) {
-        Cells cells = solution() ? cellsOf(ansiText(values), look) : emptyCells(count);
+                       const std::string& secondValues = {}, int secondCount = 0) {
+        Cells cells = solution() ? cellsOf(ansiText(values)) : emptyCells(count);
         if (secondCount > 0) {
-            const Cells second = solution() || look == Look::Given
-                                     ? cellsOf(ansiText(secondValues), look)
-                                     : emptyCells(secondCount);
+            const Cells second =
+                solution() ? cellsOf(ansiText(secondValues)) : emptyCells(secondCount);
             cells.insert(cells.end(), second.begin(), second.end());
         }
         out_.add(cellRowBlock(
@@ -142,7 +150,7 @@ private:
         derivationRow(QStringLiteral("E1, E2: Rangfolge"), s.firstOrder, 10, s.secondOrder, 10);
         // The index row under the second half is given: it is the same for every key.
         Cells index = solution() ? cellsOf(ansiText(s.extension)) : emptyCells(10);
-        const Cells given = cellsOf(QStringLiteral("1234567890"), Look::Given);
+        const Cells given = cellsOf(ansiText(cipher::joined(cipher::indexDigits())), Look::Given);
         index.insert(index.end(), given.begin(), given.end());
         out_.add(cellRowBlock({QStringLiteral("F1: C erweitert, Index"), index,
                                BlockWriter::LabelWidth, DerivationCell, 10}));
@@ -197,7 +205,7 @@ private:
 
     // ---- Tables under a key
 
-    // The table's cells row by row under the key; `looks` gives each cell's look.
+    // The table's cells row by row under the key; `lookOf` gives each cell's look.
     template <class LookOf>
     void table(const std::string& key, const std::string& cells, LookOf lookOf) {
         const int width = static_cast<int>(key.size());
@@ -306,10 +314,8 @@ private:
 
         out_.heading(QStringLiteral("Zweite Tabelle: Dreiecks-Spaltentausch"));
         legend(false, true);
-        table(e.schedule.secondKey, e.secondTableCells, [&](std::size_t i) {
-            return i < e.secondTable.triangle.size() && e.secondTable.triangle[i] ? Look::Triangle
-                                                                                  : Look::Plain;
-        });
+        table(e.schedule.secondKey, e.secondTableCells,
+              [&](std::size_t i) { return triangleLook(e.secondTable, i); });
         out_.heading(QStringLiteral("Nachricht zum Absenden"));
         if (solution()) {
             out_.paragraph(ansiText(e.message.text()), sheetFont(120, true, true));
@@ -341,10 +347,8 @@ private:
 
         out_.heading(QStringLiteral("Zweite Tabelle rückgängig: Dreiecks-Spaltentausch"));
         legend(false, true);
-        table(d.schedule.secondKey, d.secondTableCells, [&](std::size_t i) {
-            return i < d.secondTable.triangle.size() && d.secondTable.triangle[i] ? Look::Triangle
-                                                                                  : Look::Plain;
-        });
+        table(d.schedule.secondKey, d.secondTableCells,
+              [&](std::size_t i) { return triangleLook(d.secondTable, i); });
         resultOrLines(QStringLiteral("außerhalb, dann in den Dreiecken gelesen"),
                       grouped(d.afterSecondTable), linesFor(d.afterSecondTable.size()));
 
@@ -372,8 +376,7 @@ struct LaidOutSheet {
 LaidOutSheet layOutSheet(const Run& run, Sheet sheet, QSizeF pageSize) {
     SheetWriter writer(run, sheet, contentWidth(pageSize));
     const Blocks blocks = writer.write();
-    return {layOut(blocks, pageSize),
-            writer.titleText() + QStringLiteral(" – ") + sheetName(sheet)};
+    return {layOut(blocks, pageSize), documentTitle(run, sheet)};
 }
 
 // The painter scaled from the device's pixels to layout units.
@@ -422,10 +425,6 @@ int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet) {
     return static_cast<int>(laidOut.pages.size());
 }
 
-int pageCount(const Run& run, Sheet sheet) {
-    return static_cast<int>(layOutSheet(run, sheet, A4Units).pages.size());
-}
-
 QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch) {
     const qreal scale = dotsPerInch / static_cast<qreal>(UnitsPerInch);
     QImage image(QSize(qRound(A4Units.width() * scale), qRound(A4Units.height() * scale)),
@@ -449,8 +448,7 @@ std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet
     writer.setResolution(UnitsPerInch);
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(SheetWriter(run, sheet, 0).titleText() + QStringLiteral(" – ") +
-                    sheetName(sheet));
+    writer.setTitle(documentTitle(run, sheet));
     writer.setCreator(QStringLiteral("VIC-Code"));
     if (paint(writer, run, sheet) == 0 || !QFileInfo::exists(path))
         return QStringLiteral("Die Datei kann nicht geschrieben werden.");

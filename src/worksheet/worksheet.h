@@ -41,9 +41,6 @@ struct Run {
 // Returns the number of pages.
 int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet);
 
-// The number of pages the sheet takes.
-[[nodiscard]] int pageCount(const Run& run, Sheet sheet);
-
 // One page (from 0) as a picture of A4 at `dotsPerInch`, on white.
 [[nodiscard]] QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch);
 

@@ -95,3 +95,22 @@ QString conversionMessage(const QString& text) {
 std::string ansi(const char* utf8) {
     return ui::toAnsi(QString::fromUtf8(utf8));
 }
+
+namespace testing {
+
+QList<QWidget*> namedControls(ui::Form* form) {
+    QList<QWidget*> controls;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (!name.isEmpty() && !name.startsWith("qt_") && !control->isWindow())
+            controls << control;
+    }
+    return controls;
+}
+
+void cleanAndDerive() {
+    Form1->BitBtn2->click();
+    Form1->BitBtn6->click();
+}
+
+} // namespace testing

@@ -71,3 +71,14 @@ template <>
 inline char* QTest::toString(const std::string& text) {
     return qstrdup(text.c_str());
 }
+
+namespace testing {
+
+// The controls a window names: every descendant with an object name of its own,
+// not Qt's parts ("qt_...") and no window of its own.
+QList<QWidget*> namedControls(ui::Form* form);
+
+// "Eingabetext bereinigen", then "Datum, Kennsatz Zufallszahl gültig?" in the main window.
+void cleanAndDerive();
+
+} // namespace testing

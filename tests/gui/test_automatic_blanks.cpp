@@ -27,11 +27,6 @@ QList<int> spinnerPositions() {
     return {Form1->UpDown1->position(), Form1->UpDown2->position()};
 }
 
-void cleanAndDerive() {
-    Form1->BitBtn2->click();
-    Form1->BitBtn6->click();
-}
-
 // A new message after "Wiederholen": another text and another random number.
 void startNextMessage(const QString& random) {
     Form1->BitBtn3->click();

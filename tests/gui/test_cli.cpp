@@ -4,12 +4,11 @@
 // readable text after decoding.
 #include "gui_support.h"
 
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <sstream>
 
 using namespace testing;
 
@@ -21,18 +20,14 @@ struct ToolOutcome {
     QString err;
 };
 
+// The tool run on the arguments, its output as Qt strings.
 ToolOutcome runTool(const QStringList& arguments) {
     std::vector<std::string> utf8;
     for (const QString& argument : arguments)
         utf8.push_back(argument.toStdString());
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
-    ToolOutcome outcome;
-    outcome.status = cli::run(utf8, in, out, err);
-    outcome.out = QString::fromStdString(out.str());
-    outcome.err = QString::fromStdString(err.str());
-    return outcome;
+    const Outcome outcome = runCli(utf8);
+    return {outcome.status, QString::fromStdString(outcome.out),
+            QString::fromStdString(outcome.err)};
 }
 
 // The key material as the main window's controls hold it, as the tool's options.

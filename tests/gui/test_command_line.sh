@@ -3,19 +3,9 @@
 # command line is one line on stderr with status 1, and --pdf writes the task and
 # the solution sheet of an exercise file, or names the file and its fault.
 #   test_command_line.sh PROGRAM EXAMPLES_FOLDER
-set -uo pipefail
 program="$(realpath "$1")"
 examples="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 2
-failures=0
-
-fail() {
-    echo "FAIL ($1): $2"
-    sed 's/^/    stderr: /' "$work/err"
-    failures=$((failures + 1))
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/script_support.sh"
 
 # name, expected status, a text stdout (0) or the last line of stderr (1) must hold, the arguments
 check() {

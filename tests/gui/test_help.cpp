@@ -234,12 +234,9 @@ private slots:
         mainRow("read-out", q(s.readOut.substr(0, 5)) + " " + q(s.readOut.substr(5, 5)));
         mainRow("keys", q(s.firstKey) + " und " + q(s.secondKey));
         const cipher::BlankRanking blanks = cipher::automaticBlanks(s);
-        QString ranks;
-        for (const int rank : blanks.ranks)
-            ranks += (ranks.isEmpty() ? "" : " ") + QString::number(rank);
         mainRow("automatic blanks", QStringLiteral("Die letzte Blockzeile %1 hat die Rangzahlen "
                                                    "%2. ")
-                                        .arg(q(blanks.lastRow), ranks));
+                                        .arg(q(blanks.lastRow), joined(blanks.ranks)));
         mainRow("automatic blanks' result",
                 QStringLiteral("Fehlstellen %1 und %2").arg(blanks.first).arg(blanks.second));
         mainRow("codes", "T → " + code("T") + ", E → " + code("E") + ". ");

@@ -21,11 +21,6 @@ QString blockRow(int row) {
     return cellTexts(Form1->KeyBlockCells, 10 * row, 10).join(QString());
 }
 
-void cleanAndDerive() {
-    Form1->BitBtn2->click();
-    Form1->BitBtn6->click();
-}
-
 // After a run: the reset, so that the phrase box and the cleaning button are open
 // again, and a new text, since the reset empties the input memo.
 void resetForNextRun() {

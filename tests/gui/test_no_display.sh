@@ -3,19 +3,9 @@
 # with one German line on stderr that names the cause and what to do, status 1, and
 # no abort or core dump. scripts/run says it before it builds anything.
 #   test_no_display.sh PROGRAM RUN_SCRIPT
-set -uo pipefail
 program="$(realpath "$1")"
 run_script="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 2
-failures=0
-
-fail() {
-    echo "FAIL ($1): $2"
-    sed 's/^/    stderr: /' "$work/err"
-    failures=$((failures + 1))
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/script_support.sh"
 
 # name, a text the line must hold, the command
 expect_one_line() {

@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <cstring>
 
 using namespace testing;
 
@@ -32,9 +31,8 @@ struct Placed {
 
 std::vector<Placed> placesIn(ui::Form* form) {
     std::vector<Placed> places;
-    for (QWidget* control : form->findChildren<QWidget*>()) {
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
-            !control->isWindow() && !control->parentWidget()->layout())
+    for (QWidget* control : namedControls(form)) {
+        if (!control->parentWidget()->layout())
             places.push_back({control, control->parentWidget(), control->geometry()});
     }
     return places;
@@ -288,16 +286,7 @@ private slots:
 // The screen is set before the application object exists, whatever platform the
 // environment names: 1366 x 768, or the size after --screen.
 int main(int argc, char* argv[]) {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screen") == 0 && i + 1 < argc) {
-            const QStringList sides = QString::fromLatin1(argv[++i]).split('x');
-            screenSize = QSize(sides.value(0).toInt(), sides.value(1).toInt());
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
+    screenSize = ui::takeScreenOption(argc, argv, screenSize);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::useOffscreenScreen(screenSize);
     QApplication application(argc, argv);

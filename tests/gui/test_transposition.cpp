@@ -501,12 +501,7 @@ private slots:
     // after "ENCODING" does not change the digit that completes the last group.
     void theFillIsTheBoardsOwnAfterASpinnerMoved() {
         Form1->Memo1->setPlainText(QStringLiteral("A")); // 2 code digits, so 3 to fill
-        cipher::KeyMaterial key;
-        key.keyword = Form1->ComboBox1->str();
-        key.phrase = Form1->ComboBox3->str();
-        key.date = Form1->Label7->str();
-        key.random = Form1->ComboBox2->str();
-        key.agent = Form1->Edit5->str();
+        const cipher::KeyMaterial key = keyMaterialAsEntered();
         runMainStages();
         setPosition(Form1->UpDown1, 3);
         runAllSteps();

@@ -817,10 +817,7 @@ private slots:
         ui::Form* form = formNamed(window);
         form->show(); // lays out the spinners' arrows
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        for (const QWidget* widget : form->findChildren<QWidget*>()) {
-            if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
-                !widget->parentWidget() || widget->isWindow())
-                continue;
+        for (const QWidget* widget : namedControls(form)) {
             const QRect parent = widget->parentWidget()->rect();
             QVERIFY2(parent.contains(widget->geometry()),
                      qPrintable(widget->objectName() + QStringLiteral(" leaves ") +

@@ -29,10 +29,9 @@ struct Look {
 // Every control the window names, not the parts a control's own layout places.
 std::vector<Look> looksOf(ui::Form* form) {
     std::vector<Look> looks;
-    for (QWidget* control : form->findChildren<QWidget*>()) {
-        const QString name = control->objectName();
-        if (name.isEmpty() || name.startsWith("qt_") || control->isWindow() ||
-            control->parentWidget()->layout() || name.startsWith(form->objectName()))
+    for (QWidget* control : namedControls(form)) {
+        if (control->parentWidget()->layout() ||
+            control->objectName().startsWith(form->objectName()))
             continue;
         const auto* button = qobject_cast<QAbstractButton*>(control);
         const bool glyph = button && !button->icon().isNull();
@@ -67,9 +66,6 @@ class ZoomTest : public support::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { WindowTest::init(); }
-    void cleanup() { WindowTest::cleanup(); }
-
     // Nothing is zoomed or moved where the windows fit.
     void aWindowThatFitsOpensAsDesigned() {
         for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4}) {
