@@ -5,16 +5,20 @@
 
 #include "runtime/chars.h"
 
-#include <utility>
-
 namespace cipher {
 
 Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& schedule,
                                      std::optional<BlankRanking>& blanks) {
-    BlankChoice chosen =
-        chooseBlanks(key.automaticBlanks, key.firstBlank, key.secondBlank, schedule);
-    blanks = std::move(chosen.ranking);
-    return buildCheckerboard(key.keyword, chosen.first, chosen.second, key.restOrder);
+    blanks.reset();
+    if (!key.automaticBlanks)
+        return buildCheckerboard(key.keyword, key.firstBlank, key.secondBlank, key.restOrder);
+    blanks = automaticBlanks(schedule);
+    return buildCheckerboard(key.keyword, blanks->first, blanks->second, key.restOrder);
+}
+
+Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& schedule) {
+    std::optional<BlankRanking> blanks;
+    return checkerboardFor(key, schedule, blanks);
 }
 
 std::optional<std::string> textBoardNotice(std::size_t cleanLength) {

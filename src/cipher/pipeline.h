@@ -54,6 +54,9 @@ struct Encryption {
 [[nodiscard]] Result<Checkerboard> checkerboardFor(const KeyMaterial& key,
                                                    const KeySchedule& schedule,
                                                    std::optional<BlankRanking>& blanks);
+// The same board, for a caller that does not show how the blanks were found.
+[[nodiscard]] Result<Checkerboard> checkerboardFor(const KeyMaterial& key,
+                                                   const KeySchedule& schedule);
 
 // What is said when a cleaned text of `cleanLength` characters is longer than the
 // text board, so that only its first TextBoardCells characters are encoded; nothing

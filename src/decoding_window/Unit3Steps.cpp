@@ -296,9 +296,7 @@ void TForm3::BitBtn3Click() {
         return refuse(schedule.error());
     if (const auto fault = cipher::transpositionFault(*schedule))
         return refuse(*fault);
-    const cipher::BlankChoice blanks =
-        cipher::chooseBlanks(key.automaticBlanks, key.firstBlank, key.secondBlank, *schedule);
-    auto board = cipher::buildCheckerboard(key.keyword, blanks.first, blanks.second, key.restOrder);
+    auto board = cipher::checkerboardFor(key, *schedule);
     if (!board)
         return refuse(board.error());
     schedule_ = *schedule;
