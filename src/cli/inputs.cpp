@@ -20,7 +20,6 @@ namespace {
 // No exercise file comes near this size; it keeps a device or a huge file from
 // being read whole.
 constexpr std::size_t MaxExerciseBytes = std::size_t{4} << 20;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The refusal of a text that is not UTF-8, naming its first wrong byte.
 std::optional<Failure> utf8Failure(std::string_view text, const std::string& source) {
@@ -88,9 +87,8 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
 // break at its end closes its last line, as in every text file, and is not part
 // of the text.
 OrFailure<std::string> readAll(std::istream& in) {
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (text.starts_with(ByteOrderMark))
-        text.erase(0, ByteOrderMark.size());
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text(rtl::withoutByteOrderMark(all));
     if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     else if (text.ends_with('\n'))

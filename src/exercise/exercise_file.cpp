@@ -61,15 +61,11 @@ std::string quoted(const std::string& path) {
 
 // Characters as a user counts them: UTF-8 code points, a "\r\n" as one.
 std::size_t characters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool continuation = (byte & 0xC0) == 0x80;
-        const bool lineFeedAfterReturn = byte == '\n' && i > 0 && text[i - 1] == '\r';
-        if (!continuation && !lineFeedAfterReturn)
-            ++count;
-    }
-    return count;
+    std::size_t lineBreaks = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2))
+        ++lineBreaks;
+    return rtl::utf8Length(text) - lineBreaks;
 }
 
 // ---- Reading one object's fields
@@ -240,11 +236,6 @@ std::string placeOf(std::string_view text, std::size_t offset) {
     return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
 }
 
-std::string_view withoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view Mark = "\xEF\xBB\xBF";
-    return text.substr(0, Mark.size()) == Mark ? text.substr(Mark.size()) : text;
-}
-
 // ---- Writing
 
 void setOptional(Json& document, const char* name, const std::string& text) {
@@ -272,7 +263,7 @@ cipher::KeyMaterial cipherKeyMaterial(const KeyMaterial& key) {
 }
 
 std::variant<Exercise, Refusal> parse(std::string_view text) {
-    text = withoutByteOrderMark(text);
+    text = rtl::withoutByteOrderMark(text);
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
@@ -292,7 +283,7 @@ std::variant<Exercise, Refusal> parse(std::string_view text) {
 std::string serialize(const Exercise& exercise) {
     Json document = Json::object();
     if (!exercise.original.empty()) {
-        const std::string_view original = withoutByteOrderMark(exercise.original);
+        const std::string_view original = rtl::withoutByteOrderMark(exercise.original);
         document = Json::parse(original.begin(), original.end(), nullptr, false);
         if (!document.is_object())
             document = Json::object();
