@@ -32,11 +32,6 @@ std::optional<Failure> utf8Failure(std::string_view text, const std::string& sou
                                 std::to_string(*at + 1) + " beginnt kein gültiges Zeichen."};
 }
 
-// A one-line field's text as the program reads it from its control.
-std::string fieldText(std::string_view utf8) {
-    return rtl::ansiOf(rtl::codePointsOf(utf8));
-}
-
 // The keyword as its box takes typed letters: small ones become capitals.
 std::string asKeyword(std::string text) {
     for (char& c : text)
@@ -74,7 +69,7 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
         const std::string& value = **field.given;
         if (auto fault = utf8Failure(value, "Die Option " + std::string(field.option)))
             return fault;
-        key.*field.member = fieldText(value);
+        key.*field.member = rtl::ansiOfUtf8(value);
         return std::nullopt;
     }
     if (!inFile && needs(o, field.option))
@@ -164,7 +159,7 @@ OrFailure<std::string> plainText(const Options& o, const exercise::Exercise* fil
     auto text = inputText(o, file ? &file->plainText : nullptr, in);
     if (const auto* failure = std::get_if<Failure>(&text))
         return *failure;
-    return rtl::ansiWithCrLf(rtl::codePointsOf(std::get<std::string>(text)));
+    return rtl::ansiWithCrLfOfUtf8(std::get<std::string>(text));
 }
 
 OrFailure<std::string> receivedMessage(const Options& o, const exercise::Exercise* file,

@@ -248,16 +248,15 @@ void setOptional(Json& document, const char* name, const std::string& text) {
 } // namespace
 
 cipher::KeyMaterial cipherKeyMaterial(const KeyMaterial& key) {
-    const auto ansi = [](const std::string& utf8) { return rtl::ansiOf(rtl::codePointsOf(utf8)); };
     cipher::KeyMaterial material;
-    material.keyword = ansi(key.keyword);
+    material.keyword = rtl::ansiOfUtf8(key.keyword);
     material.firstBlank = key.firstBlank;
     material.secondBlank = key.secondBlank;
     material.automaticBlanks = key.automaticBlanks;
     material.restOrder = key.restOrder;
-    material.phrase = ansi(key.keyPhrase);
+    material.phrase = rtl::ansiOfUtf8(key.keyPhrase);
     material.date = cipher::dateDigits(key.day, key.month, key.year);
-    material.random = ansi(key.randomNumber);
+    material.random = rtl::ansiOfUtf8(key.randomNumber);
     material.agent = std::to_string(key.agentNumber);
     return material;
 }

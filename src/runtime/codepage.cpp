@@ -69,6 +69,14 @@ std::string ansiWithCrLf(std::u32string_view text) {
     return result;
 }
 
+std::string ansiOfUtf8(std::string_view utf8) {
+    return ansiOf(codePointsOf(utf8));
+}
+
+std::string ansiWithCrLfOfUtf8(std::string_view utf8) {
+    return ansiWithCrLf(codePointsOf(utf8));
+}
+
 std::string utf8Of(std::string_view ansi) {
     std::string result;
     result.reserve(ansi.size());

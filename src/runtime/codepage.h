@@ -33,6 +33,13 @@ namespace rtl {
 // carriage return plus line feed, every other character one byte.
 [[nodiscard]] std::string ansiWithCrLf(std::u32string_view text);
 
+// A UTF-8 text to code page 1252, as a one-line field gives it: ansiOf of its
+// characters (an invalid byte as U+FFFD, so "?").
+[[nodiscard]] std::string ansiOfUtf8(std::string_view utf8);
+
+// A UTF-8 text as a text box gives it: ansiWithCrLf of its characters.
+[[nodiscard]] std::string ansiWithCrLfOfUtf8(std::string_view utf8);
+
 // Code page 1252 to UTF-8.
 [[nodiscard]] std::string utf8Of(std::string_view ansi);
 
