@@ -35,8 +35,7 @@ std::optional<Failure> utf8Failure(std::string_view text, const std::string& sou
 // The keyword as its box takes typed letters: small ones become capitals.
 std::string asKeyword(std::string text) {
     for (char& c : text)
-        if (rtl::isLowerAscii(c))
-            c = static_cast<char>(c - 'a' + 'A');
+        c = rtl::upperAscii(c);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "exercise_file.h"
 
 #include "cipher/key_schedule.h"
+#include "runtime/chars.h"
 #include "runtime/codepage.h"
 #include "runtime/utf8.h"
 
@@ -147,9 +148,8 @@ private:
 std::string keywordOf(const Reader& key) {
     std::string keyword = key.text(field::Keyword, FieldCharacters);
     for (char& c : keyword) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c < 'A' || c > 'Z')
+        c = rtl::upperAscii(c);
+        if (!rtl::isUpperAscii(c))
             refuse(key.pathOf(field::Keyword), quoted(key.pathOf(field::Keyword)) +
                                                    " darf nur die Buchstaben A bis Z enthalten.");
     }
