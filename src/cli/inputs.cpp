@@ -45,21 +45,12 @@ struct TextField {
     std::string cipher::KeyMaterial::*member;
 };
 
-// Whether the command works with the field: the receiver's random number is the
-// indicator group, the key schedule needs no keyword, and the checkerboard needs
-// the schedule only for automatic blanks.
+// Whether the command works with the field: one whose option the command takes,
+// except that the checkerboard needs the schedule's fields only for automatic blanks.
 bool needs(const Options& o, std::string_view option) {
-    switch (o.command) {
-    case Command::Encrypt:
-        return true;
-    case Command::Decrypt:
-        return option != "--random";
-    case Command::Schedule:
-        return option != "--keyword";
-    case Command::Checkerboard:
-        return option == "--keyword" || o.automaticBlanks;
-    }
-    return false;
+    if (!optionApplies(o.command, option))
+        return false;
+    return o.command != Command::Checkerboard || option == "--keyword" || o.automaticBlanks;
 }
 
 std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field, bool inFile,
