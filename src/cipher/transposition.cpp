@@ -291,6 +291,14 @@ std::optional<RefusedCharacter> refusedCharacter(std::string_view message) {
     return std::nullopt;
 }
 
+std::optional<std::string> typedMessageRefusal(std::string_view message, std::string_view date) {
+    if (dateFault(date))
+        return std::nullopt;
+    if (const auto refused = refusedCharacter(message))
+        return refused->refusal();
+    return std::nullopt;
+}
+
 std::string Message::text() const {
     std::string joined;
     for (const std::string& group : groups) {

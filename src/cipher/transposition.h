@@ -131,6 +131,12 @@ struct RefusedCharacter {
 // text that is no UTF-8 is read as its Latin-1 character.
 [[nodiscard]] std::optional<RefusedCharacter> refusedCharacter(std::string_view message);
 
+// The refusal of a message as typed (UTF-8) for its first refused character, in
+// UTF-8, or nothing. A date that dateFault refuses is refused first, so then this
+// gives nothing either.
+[[nodiscard]] std::optional<std::string> typedMessageRefusal(std::string_view message,
+                                                             std::string_view date);
+
 // Splits a message at any white space into groups and takes the d-th group from
 // the end as the indicator (the first group when there are fewer). Refuses, with
 // a German message naming the problem: an empty message, a character other than

@@ -419,4 +419,13 @@ TEST(RefusedCharacter, NoneInDigitsAndWhiteSpace) {
         EXPECT_FALSE(cipher::refusedCharacter(message).has_value()) << message;
 }
 
+// The refusal of a typed message waits for a date that is fine: the date's own
+// refusal comes first.
+TEST(RefusedCharacter, ATypedMessageIsRefusedOnceItsDateIsFine) {
+    EXPECT_EQ(cipher::typedMessageRefusal("12345 \xD9\xA1", "481957"),
+              "Unerlaubtes Zeichen \"\xD9\xA1\" (U+0661) an Stelle 7 der Nachricht!");
+    EXPECT_FALSE(cipher::typedMessageRefusal("12345 \xD9\xA1", "48195").has_value());
+    EXPECT_FALSE(cipher::typedMessageRefusal("12345 67890", "481957").has_value());
+}
+
 } // namespace
