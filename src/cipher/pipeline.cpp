@@ -3,8 +3,6 @@
 #include "decoding.h"
 #include "normalise.h"
 
-#include "runtime/chars.h"
-
 namespace cipher {
 
 Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& schedule,

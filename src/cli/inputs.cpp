@@ -2,7 +2,6 @@
 
 #include "quoted.h"
 
-#include "cipher/key_schedule.h"
 #include "runtime/chars.h"
 #include "runtime/codepage.h"
 #include "runtime/utf8.h"

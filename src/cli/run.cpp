@@ -8,7 +8,6 @@
 #include "cipher/transposition.h"
 #include "runtime/codepage.h"
 
-#include <exception>
 #include <istream>
 #include <new>
 #include <ostream>

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace exercise {

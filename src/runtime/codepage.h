@@ -17,15 +17,6 @@ namespace rtl {
 // The byte of a character; "?" for one the code page lacks.
 [[nodiscard]] char byteOf(char32_t codePoint);
 
-// Whether the character ends a line in a text box: line feed, carriage return,
-// the Unicode line and paragraph separators, and the two frame marks that Qt's
-// text document also turns into a new paragraph. A carriage return followed by a
-// line feed is one line break.
-[[nodiscard]] constexpr bool endsLine(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\u2028' || c == U'\u2029' || c == U'\uFDD0' ||
-           c == U'\uFDD1';
-}
-
 // Characters to code page 1252, one byte each.
 [[nodiscard]] std::string ansiOf(std::u32string_view text);
 
