@@ -40,7 +40,6 @@ Result<Encryption> encrypt(std::string_view plainText, const KeyMaterial& key) {
         return refusal("Die Eingabeseite darf nicht leer sein!");
     Encryption e;
     e.cleanText = NormaliseText(std::string(plainText), NormaliseVariant::Input);
-    e.encodedText = std::string(encodedPart(e.cleanText));
 
     // The refusals in the order the stages meet them: the key derivation, the
     // checkerboard, then the transposition window with the code text and the keys.
@@ -52,7 +51,7 @@ Result<Encryption> encrypt(std::string_view plainText, const KeyMaterial& key) {
     if (!board)
         return board.error();
     e.board = *board;
-    e.codeText = encode(e.encodedText, e.board);
+    e.codeText = encode(e.encodedText(), e.board);
     if (auto fault = codeTextFault(e.codeText))
         return *fault;
     if (auto fault = transpositionFault(e.schedule))

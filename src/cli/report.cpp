@@ -261,7 +261,7 @@ void writeEncryptionSteps(std::ostream& out, const cipher::Encryption& e) {
     boardSection(out, e.board, e.blanks);
 
     sections.begin("ENCODING");
-    field(out, "Zeichen und Codes", codesOf(e.encodedText, e.board));
+    field(out, "Zeichen und Codes", codesOf(e.encodedText(), e.board));
     field(out, "Eingabetext codiert" + count(e.codeText, "Ziffern"), groups(e.codeText));
 
     sections.begin("Spalten-Transposition");
