@@ -341,9 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unerlaubtes Zeichen \"x\" an Stelle 17 der Nachricht!"},
         RefusalCase{"firstOfSeveral", "12-45 6789/",
                     "Unerlaubtes Zeichen \"-\" an Stelle 3 der Nachricht!"},
-        // Code page 1252 holds Latin-1 only: a character beyond it is named by its code point.
         RefusalCase{"umlaut", "\xE4",
                     "Unerlaubtes Zeichen \"\xE4\" (U+00E4) an Stelle 1 der Nachricht!"},
+        // In code page 1252 a character beyond Latin-1 cannot be quoted: it is named by
+        // its code point alone.
         RefusalCase{"arabicIndicDigitInUtf8", "12345 \xD9\xA1",
                     "Unerlaubtes Zeichen U+0661 an Stelle 7 der Nachricht!"},
         RefusalCase{"controlCharacter",
