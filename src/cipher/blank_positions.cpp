@@ -4,8 +4,6 @@
 
 #include "runtime/chars.h"
 
-#include <utility>
-
 namespace cipher {
 
 Result<BlankRanking> automaticBlanks(std::string_view block) {
@@ -23,13 +21,6 @@ Result<BlankRanking> automaticBlanks(std::string_view block) {
 
 BlankRanking automaticBlanks(const KeySchedule& schedule) {
     return automaticBlanks(schedule.block).value();
-}
-
-BlankChoice chooseBlanks(bool automatic, int first, int second, const KeySchedule& schedule) {
-    if (!automatic)
-        return {first, second, std::nullopt};
-    BlankRanking ranking = automaticBlanks(schedule);
-    return {ranking.first, ranking.second, std::move(ranking)};
 }
 
 } // namespace cipher

@@ -7,7 +7,6 @@
 #include "key_schedule.h"
 #include "result.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +26,5 @@ struct BlankRanking {
 // block that is not fifty digits. The two positions always differ.
 [[nodiscard]] Result<BlankRanking> automaticBlanks(std::string_view block);
 [[nodiscard]] BlankRanking automaticBlanks(const KeySchedule& schedule);
-
-// The blank positions a message's checkerboard takes: those given (the spinners'),
-// or with the automatic option those of the message's own key schedule.
-struct BlankChoice {
-    int first = 0;
-    int second = 0;
-    std::optional<BlankRanking> ranking; // how they were found, when automatic
-};
-[[nodiscard]] BlankChoice chooseBlanks(bool automatic, int first, int second,
-                                       const KeySchedule& schedule);
 
 } // namespace cipher

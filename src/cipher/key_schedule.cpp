@@ -121,10 +121,11 @@ std::string dateDigits(std::string_view day, std::string_view month, std::string
            std::string(year);
 }
 
+std::string twoDigits(int value) {
+    return value < 10 ? "0" + rtl::IntToStr(value) : rtl::IntToStr(value);
+}
+
 std::string dateDigits(int day, int month, int year) {
-    const auto twoDigits = [](int value) {
-        return value < 10 ? "0" + rtl::IntToStr(value) : rtl::IntToStr(value);
-    };
     return dateDigits(twoDigits(day), twoDigits(month), rtl::IntToStr(year));
 }
 

@@ -109,6 +109,9 @@ struct KeySchedule {
 // the year without leading zeros.
 [[nodiscard]] std::string dateDigits(int day, int month, int year);
 
+// A day or month as its edit shows it: "0" before a one-digit value, "07", "14".
+[[nodiscard]] std::string twoDigits(int value);
+
 // The date's digits that take part: its first six characters. The key derivation
 // subtracts the first five from the random number, the sixth places the indicator
 // group; characters after the sixth (a year of five digits) are not used.

@@ -20,11 +20,6 @@ constexpr unsigned char LowerUUmlaut = 0xFC;
 constexpr std::string_view DigitWords[] = {"NULL",  "EINS",  "ZWO",    "DREI", "VIER",
                                            "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"};
 
-// Only "a"-"z" are upper-cased; "ä", "ö" and "ü" are spelled out by the word table.
-unsigned char upperAscii(unsigned char c) {
-    return rtl::isLowerAscii(static_cast<char>(c)) ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
 bool isUmlautOrSharpS(unsigned char c) {
     switch (c) {
     case UpperAUmlaut:
@@ -86,7 +81,8 @@ std::string NormaliseText(const std::string& text, NormaliseVariant variant) {
     std::string cleaned;
     cleaned.reserve(text.size());
     for (const char raw : text) {
-        const unsigned char c = upperAscii(static_cast<unsigned char>(raw));
+        // Only "a"-"z" are upper-cased; "ä", "ö" and "ü" are spelled out by the word table.
+        const auto c = static_cast<unsigned char>(rtl::upperAscii(raw));
         if (!isAllowed(c, variant))
             continue;
         const std::string_view word = replacementWord(c, variant);

@@ -3,18 +3,20 @@
 #include "decoding.h"
 #include "normalise.h"
 
-#include "runtime/chars.h"
-
-#include <utility>
-
 namespace cipher {
 
 Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& schedule,
                                      std::optional<BlankRanking>& blanks) {
-    BlankChoice chosen =
-        chooseBlanks(key.automaticBlanks, key.firstBlank, key.secondBlank, schedule);
-    blanks = std::move(chosen.ranking);
-    return buildCheckerboard(key.keyword, chosen.first, chosen.second, key.restOrder);
+    blanks.reset();
+    if (!key.automaticBlanks)
+        return buildCheckerboard(key.keyword, key.firstBlank, key.secondBlank, key.restOrder);
+    blanks = automaticBlanks(schedule);
+    return buildCheckerboard(key.keyword, blanks->first, blanks->second, key.restOrder);
+}
+
+Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& schedule) {
+    std::optional<BlankRanking> blanks;
+    return checkerboardFor(key, schedule, blanks);
 }
 
 std::optional<std::string> textBoardNotice(std::size_t cleanLength) {
@@ -38,7 +40,6 @@ Result<Encryption> encrypt(std::string_view plainText, const KeyMaterial& key) {
         return refusal("Die Eingabeseite darf nicht leer sein!");
     Encryption e;
     e.cleanText = NormaliseText(std::string(plainText), NormaliseVariant::Input);
-    e.encodedText = std::string(encodedPart(e.cleanText));
 
     // The refusals in the order the stages meet them: the key derivation, the
     // checkerboard, then the transposition window with the code text and the keys.
@@ -50,7 +51,7 @@ Result<Encryption> encrypt(std::string_view plainText, const KeyMaterial& key) {
     if (!board)
         return board.error();
     e.board = *board;
-    e.codeText = encode(e.encodedText, e.board);
+    e.codeText = encode(e.encodedText(), e.board);
     if (auto fault = codeTextFault(e.codeText))
         return *fault;
     if (auto fault = transpositionFault(e.schedule))

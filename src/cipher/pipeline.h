@@ -32,8 +32,7 @@ struct KeyMaterial {
 };
 
 struct Encryption {
-    std::string cleanText;   // the whole cleaned text
-    std::string encodedText; // the part the text board encodes: its first TextBoardCells
+    std::string cleanText; // the whole cleaned text
     KeySchedule schedule;
     std::optional<BlankRanking> blanks; // how the blank positions were found, when automatic
     Checkerboard board;
@@ -45,7 +44,9 @@ struct Encryption {
     std::string transposed;       // its columns read in the order of the second key
     Message message;              // the groups with the indicator, the message to send
 
-    [[nodiscard]] bool textWasCut() const { return encodedText.size() < cleanText.size(); }
+    // The part the text board encodes: the cleaned text's first TextBoardCells.
+    [[nodiscard]] std::string_view encodedText() const { return encodedPart(cleanText); }
+    [[nodiscard]] bool textWasCut() const { return encodedText().size() < cleanText.size(); }
 };
 
 // The board from the keyword and the blank positions: the spinners' or, with the
@@ -54,6 +55,9 @@ struct Encryption {
 [[nodiscard]] Result<Checkerboard> checkerboardFor(const KeyMaterial& key,
                                                    const KeySchedule& schedule,
                                                    std::optional<BlankRanking>& blanks);
+// The same board, for a caller that does not show how the blanks were found.
+[[nodiscard]] Result<Checkerboard> checkerboardFor(const KeyMaterial& key,
+                                                   const KeySchedule& schedule);
 
 // What is said when a cleaned text of `cleanLength` characters is longer than the
 // text board, so that only its first TextBoardCells characters are encoded; nothing

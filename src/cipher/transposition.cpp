@@ -84,6 +84,14 @@ constexpr std::pair<char32_t, char32_t> InvisibleRanges[] = {
     {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164},  {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
     {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE0FFF}};
 
+// Whether the character shows as a sign of its own.
+bool isVisible(char32_t codePoint) {
+    return std::none_of(std::begin(InvisibleRanges), std::end(InvisibleRanges),
+                        [codePoint](const auto& range) {
+                            return codePoint >= range.first && codePoint <= range.second;
+                        });
+}
+
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -94,7 +102,7 @@ enum class TextEncoding { Utf8, CodePage1252 };
 std::string characterName(const RefusedCharacter& refused, TextEncoding encoding) {
     const char32_t c = refused.codePoint;
     const std::string code = rtl::codePointName(c);
-    if (!refused.visible())
+    if (!isVisible(c))
         return code;
     if (c < 0x80)
         return quoted(std::string(1, static_cast<char>(c)));
@@ -266,13 +274,6 @@ int dateIndicatorDistance(std::string_view date) {
     return indicatorDistance(usedDateDigits(date).back());
 }
 
-bool RefusedCharacter::visible() const {
-    return std::none_of(std::begin(InvisibleRanges), std::end(InvisibleRanges),
-                        [this](const auto& range) {
-                            return codePoint >= range.first && codePoint <= range.second;
-                        });
-}
-
 std::string RefusedCharacter::refusal() const {
     return characterRefusal(*this, TextEncoding::Utf8);
 }
@@ -288,6 +289,14 @@ std::optional<RefusedCharacter> refusedCharacter(std::string_view message) {
             return RefusedCharacter{c.codePoint, position};
         i += c.length;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> typedMessageRefusal(std::string_view message, std::string_view date) {
+    if (dateFault(date))
+        return std::nullopt;
+    if (const auto refused = refusedCharacter(message))
+        return refused->refusal();
     return std::nullopt;
 }
 

@@ -116,13 +116,12 @@ struct RefusedCharacter {
     char32_t codePoint = 0;
     std::size_t position = 0; // from 1, as a reader counts: a line break ("\r\n" too) once
 
-    // Whether it shows as a sign of its own; a space other than the blank, a control
-    // or format character or a combining mark does not.
-    [[nodiscard]] bool visible() const;
     // Its refusal, in UTF-8, for the windows and the command-line tool: the character
-    // as it stands, and its code point unless it is ASCII; an invisible one by its
-    // code point alone: "Unerlaubtes Zeichen \"١\" (U+0661) an Stelle 3 der
-    // Nachricht!", "Unerlaubtes Zeichen U+00A0 an Stelle 6 der Nachricht!"
+    // as it stands, and its code point unless it is ASCII; one that shows no sign of
+    // its own (a space other than the blank, a control or format character, a
+    // combining mark) by its code point alone: "Unerlaubtes Zeichen \"١\" (U+0661)
+    // an Stelle 3 der Nachricht!", "Unerlaubtes Zeichen U+00A0 an Stelle 6 der
+    // Nachricht!"
     [[nodiscard]] std::string refusal() const;
 };
 
@@ -130,6 +129,12 @@ struct RefusedCharacter {
 // message is ASCII, so its text in code page 1252 is the same; a byte of such a
 // text that is no UTF-8 is read as its Latin-1 character.
 [[nodiscard]] std::optional<RefusedCharacter> refusedCharacter(std::string_view message);
+
+// The refusal of a message as typed (UTF-8) for its first refused character, in
+// UTF-8, or nothing. A date that dateFault refuses is refused first, so then this
+// gives nothing either.
+[[nodiscard]] std::optional<std::string> typedMessageRefusal(std::string_view message,
+                                                             std::string_view date);
 
 // Splits a message at any white space into groups and takes the d-th group from
 // the end as the indicator (the first group when there are fewer). Refuses, with

@@ -2,7 +2,6 @@
 
 #include "quoted.h"
 
-#include "cipher/key_schedule.h"
 #include "runtime/chars.h"
 #include "runtime/codepage.h"
 #include "runtime/utf8.h"
@@ -20,7 +19,6 @@ namespace {
 // No exercise file comes near this size; it keeps a device or a huge file from
 // being read whole.
 constexpr std::size_t MaxExerciseBytes = std::size_t{4} << 20;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The refusal of a text that is not UTF-8, naming its first wrong byte.
 std::optional<Failure> utf8Failure(std::string_view text, const std::string& source) {
@@ -33,16 +31,10 @@ std::optional<Failure> utf8Failure(std::string_view text, const std::string& sou
                                 std::to_string(*at + 1) + " beginnt kein gültiges Zeichen."};
 }
 
-// A one-line field's text as the program reads it from its control.
-std::string fieldText(std::string_view utf8) {
-    return rtl::ansiOf(rtl::codePointsOf(utf8));
-}
-
 // The keyword as its box takes typed letters: small ones become capitals.
 std::string asKeyword(std::string text) {
     for (char& c : text)
-        if (rtl::isLowerAscii(c))
-            c = static_cast<char>(c - 'a' + 'A');
+        c = rtl::upperAscii(c);
     return text;
 }
 
@@ -52,21 +44,12 @@ struct TextField {
     std::string cipher::KeyMaterial::*member;
 };
 
-// Whether the command works with the field: the receiver's random number is the
-// indicator group, the key schedule needs no keyword, and the checkerboard needs
-// the schedule only for automatic blanks.
+// Whether the command works with the field: one whose option the command takes,
+// except that the checkerboard needs the schedule's fields only for automatic blanks.
 bool needs(const Options& o, std::string_view option) {
-    switch (o.command) {
-    case Command::Encrypt:
-        return true;
-    case Command::Decrypt:
-        return option != "--random";
-    case Command::Schedule:
-        return option != "--keyword";
-    case Command::Checkerboard:
-        return option == "--keyword" || o.automaticBlanks;
-    }
-    return false;
+    if (!optionApplies(o.command, option))
+        return false;
+    return o.command != Command::Checkerboard || option == "--keyword" || o.automaticBlanks;
 }
 
 std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field, bool inFile,
@@ -75,7 +58,7 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
         const std::string& value = **field.given;
         if (auto fault = utf8Failure(value, "Die Option " + std::string(field.option)))
             return fault;
-        key.*field.member = fieldText(value);
+        key.*field.member = rtl::ansiOfUtf8(value);
         return std::nullopt;
     }
     if (!inFile && needs(o, field.option))
@@ -88,9 +71,8 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
 // break at its end closes its last line, as in every text file, and is not part
 // of the text.
 OrFailure<std::string> readAll(std::istream& in) {
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (text.starts_with(ByteOrderMark))
-        text.erase(0, ByteOrderMark.size());
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text(rtl::withoutByteOrderMark(all));
     if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     else if (text.ends_with('\n'))
@@ -166,7 +148,7 @@ OrFailure<std::string> plainText(const Options& o, const exercise::Exercise* fil
     auto text = inputText(o, file ? &file->plainText : nullptr, in);
     if (const auto* failure = std::get_if<Failure>(&text))
         return *failure;
-    return rtl::ansiWithCrLf(rtl::codePointsOf(std::get<std::string>(text)));
+    return rtl::ansiWithCrLfOfUtf8(std::get<std::string>(text));
 }
 
 OrFailure<std::string> receivedMessage(const Options& o, const exercise::Exercise* file,

@@ -121,7 +121,7 @@ std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encrypt
         {"command", "encrypt"},
         {"key", keyJson(key, {})},
         {"cleanText", rtl::utf8Of(e.cleanText)},
-        {"encodedText", rtl::utf8Of(e.encodedText)},
+        {"encodedText", rtl::utf8Of(e.encodedText())},
         {"textWasCut", e.textWasCut()},
         {"schedule", scheduleFields(e.schedule)},
         {"automaticBlanks", blanksFields(e.blanks)},

@@ -191,9 +191,8 @@ private:
     }
 
     void checkCombination() {
-        const unsigned bit = 1u << static_cast<unsigned>(*command_);
         for (const std::string_view name : given_)
-            if ((knownOption(name)->commands & bit) == 0) {
+            if (!optionApplies(*command_, name)) {
                 fail("Die Option " + std::string(name) + " gilt nicht für " +
                      std::string(commandName(*command_)) + ".");
                 return;
@@ -221,6 +220,11 @@ private:
 std::variant<Options, Request, UsageFault>
 parseArguments(const std::vector<std::string>& arguments) {
     return Scan{}.run(arguments);
+}
+
+bool optionApplies(Command command, std::string_view option) {
+    const KnownOption* known = knownOption(option);
+    return known && (known->commands & (1u << static_cast<unsigned>(command))) != 0;
 }
 
 std::string_view commandName(Command command) {

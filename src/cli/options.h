@@ -46,6 +46,9 @@ struct UsageFault {
 [[nodiscard]] std::variant<Options, Request, UsageFault>
 parseArguments(const std::vector<std::string>& arguments);
 
+// Whether the option (its name, "--random") belongs to the command.
+[[nodiscard]] bool optionApplies(Command command, std::string_view option);
+
 // The command's name on the command line.
 [[nodiscard]] std::string_view commandName(Command command);
 

@@ -33,17 +33,6 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
-// The bytes of the first `count` characters of a UTF-8 text.
-std::size_t bytesOfCharacters(std::string_view text, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t taken = 0; at < text.size(); ++at) {
-        const bool continuation = (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-        if (!continuation && taken++ == count)
-            break;
-    }
-    return at;
-}
-
 std::string trimmedRight(std::string line) {
     line.erase(line.find_last_not_of(' ') + 1);
     return line;
@@ -61,7 +50,7 @@ std::vector<std::string> wrapped(std::string_view value) {
             std::string& line = lines.back();
             const std::size_t used = rtl::utf8Length(line);
             const std::size_t room = used == 0 ? Room : Room - std::min(Room, used + 1);
-            const std::size_t fits = bytesOfCharacters(word, room);
+            const std::size_t fits = rtl::utf8Offset(word, room);
             if (fits < word.size() && used > 0) {
                 lines.emplace_back();
                 continue;
@@ -272,7 +261,7 @@ void writeEncryptionSteps(std::ostream& out, const cipher::Encryption& e) {
     boardSection(out, e.board, e.blanks);
 
     sections.begin("ENCODING");
-    field(out, "Zeichen und Codes", codesOf(e.encodedText, e.board));
+    field(out, "Zeichen und Codes", codesOf(e.encodedText(), e.board));
     field(out, "Eingabetext codiert" + count(e.codeText, "Ziffern"), groups(e.codeText));
 
     sections.begin("Spalten-Transposition");

@@ -3,8 +3,6 @@
 // with German headings, and the whole computation as one JSON object.
 #pragma once
 
-#include "options.h"
-
 #include "cipher/pipeline.h"
 
 #include <iosfwd>

@@ -8,7 +8,6 @@
 #include "cipher/transposition.h"
 #include "runtime/codepage.h"
 
-#include <exception>
 #include <istream>
 #include <new>
 #include <ostream>
@@ -89,10 +88,9 @@ private:
             return fail(*failure);
         const std::string& text = std::get<std::string>(message);
         // A refused character is named as it stands in the UTF-8 text, as the decoding
-        // window names it; the date comes first there too.
-        if (!cipher::dateFault(key.date))
-            if (const auto refused = cipher::refusedCharacter(text))
-                return fail({Refused, refused->refusal()});
+        // window names it.
+        if (const auto refusal = cipher::typedMessageRefusal(text, key.date))
+            return fail({Refused, *refusal});
         const auto d = cipher::decrypt(text, key);
         if (!d)
             return refuse(d.error());

@@ -258,8 +258,8 @@ void TForm3::BitBtn2Click() {
     if (const auto fault = cipher::dateFault(inputs.key.date))
         return refuse(*fault);
     // The message as typed, so that a refused character is named as it stands.
-    if (const auto refused = cipher::refusedCharacter(inputs.message))
-        return refuse(QString::fromStdString(refused->refusal()));
+    if (const auto refusal = cipher::typedMessageRefusal(inputs.message, inputs.key.date))
+        return refuse(QString::fromStdString(*refusal));
     const int distance = cipher::dateIndicatorDistance(inputs.key.date);
     auto received = cipher::extractIndicator(inputs.message, distance);
     if (!received)
@@ -300,9 +300,7 @@ void TForm3::BitBtn3Click() {
         return refuse(schedule.error());
     if (const auto fault = cipher::transpositionFault(*schedule))
         return refuse(*fault);
-    const cipher::BlankChoice blanks =
-        cipher::chooseBlanks(key.automaticBlanks, key.firstBlank, key.secondBlank, *schedule);
-    auto board = cipher::buildCheckerboard(key.keyword, blanks.first, blanks.second, key.restOrder);
+    auto board = cipher::checkerboardFor(key, *schedule);
     if (!board)
         return refuse(board.error());
     schedule_ = *schedule;

@@ -1,6 +1,7 @@
 #include "exercise_file.h"
 
 #include "cipher/key_schedule.h"
+#include "runtime/chars.h"
 #include "runtime/codepage.h"
 #include "runtime/utf8.h"
 
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace exercise {
@@ -61,15 +60,11 @@ std::string quoted(const std::string& path) {
 
 // Characters as a user counts them: UTF-8 code points, a "\r\n" as one.
 std::size_t characters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool continuation = (byte & 0xC0) == 0x80;
-        const bool lineFeedAfterReturn = byte == '\n' && i > 0 && text[i - 1] == '\r';
-        if (!continuation && !lineFeedAfterReturn)
-            ++count;
-    }
-    return count;
+    std::size_t lineBreaks = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2))
+        ++lineBreaks;
+    return rtl::utf8Length(text) - lineBreaks;
 }
 
 // ---- Reading one object's fields
@@ -151,9 +146,8 @@ private:
 std::string keywordOf(const Reader& key) {
     std::string keyword = key.text(field::Keyword, FieldCharacters);
     for (char& c : keyword) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c < 'A' || c > 'Z')
+        c = rtl::upperAscii(c);
+        if (!rtl::isUpperAscii(c))
             refuse(key.pathOf(field::Keyword), quoted(key.pathOf(field::Keyword)) +
                                                    " darf nur die Buchstaben A bis Z enthalten.");
     }
@@ -240,11 +234,6 @@ std::string placeOf(std::string_view text, std::size_t offset) {
     return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
 }
 
-std::string_view withoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view Mark = "\xEF\xBB\xBF";
-    return text.substr(0, Mark.size()) == Mark ? text.substr(Mark.size()) : text;
-}
-
 // ---- Writing
 
 void setOptional(Json& document, const char* name, const std::string& text) {
@@ -257,22 +246,21 @@ void setOptional(Json& document, const char* name, const std::string& text) {
 } // namespace
 
 cipher::KeyMaterial cipherKeyMaterial(const KeyMaterial& key) {
-    const auto ansi = [](const std::string& utf8) { return rtl::ansiOf(rtl::codePointsOf(utf8)); };
     cipher::KeyMaterial material;
-    material.keyword = ansi(key.keyword);
+    material.keyword = rtl::ansiOfUtf8(key.keyword);
     material.firstBlank = key.firstBlank;
     material.secondBlank = key.secondBlank;
     material.automaticBlanks = key.automaticBlanks;
     material.restOrder = key.restOrder;
-    material.phrase = ansi(key.keyPhrase);
+    material.phrase = rtl::ansiOfUtf8(key.keyPhrase);
     material.date = cipher::dateDigits(key.day, key.month, key.year);
-    material.random = ansi(key.randomNumber);
+    material.random = rtl::ansiOfUtf8(key.randomNumber);
     material.agent = std::to_string(key.agentNumber);
     return material;
 }
 
 std::variant<Exercise, Refusal> parse(std::string_view text) {
-    text = withoutByteOrderMark(text);
+    text = rtl::withoutByteOrderMark(text);
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
@@ -292,7 +280,7 @@ std::variant<Exercise, Refusal> parse(std::string_view text) {
 std::string serialize(const Exercise& exercise) {
     Json document = Json::object();
     if (!exercise.original.empty()) {
-        const std::string_view original = withoutByteOrderMark(exercise.original);
+        const std::string_view original = rtl::withoutByteOrderMark(exercise.original);
         document = Json::parse(original.begin(), original.end(), nullptr, false);
         if (!document.is_object())
             document = Json::object();

@@ -7,6 +7,7 @@
 
 #include "cipher/checkerboard.h"
 #include "cipher/pipeline.h"
+#include "runtime/limits.h"
 
 #include <string>
 #include <string_view>
@@ -19,10 +20,9 @@ inline constexpr int FormatVersion = 1;
 inline constexpr std::string_view FileSuffix = ".vic";
 inline constexpr std::string_view MimeType = "application/x-vic-code";
 
-// What the controls of the main window can take: a one-line field at most this
-// many characters, a text box this many (a line break counting as one).
-inline constexpr std::size_t FieldCharacters = 1000;
-inline constexpr std::size_t TextCharacters = 10000;
+// What the controls of the main window can take.
+inline constexpr std::size_t FieldCharacters = rtl::FieldCharacters;
+inline constexpr std::size_t TextCharacters = rtl::TextCharacters;
 
 // The key material as the main window's controls hold it. Texts are UTF-8.
 struct KeyMaterial {

@@ -1,5 +1,7 @@
 #include "SheetDialog.h"
 
+#include "runtime/limits.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -32,7 +34,7 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
     auto* form = new QFormLayout;
     Edit1 = new QLineEdit(title, this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(1000);
+    Edit1->setMaxLength(rtl::FieldCharacters);
     Memo1 = new QPlainTextEdit(task, this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);

@@ -11,15 +11,6 @@
 
 using namespace ui;
 
-namespace {
-
-// "0" before a one-digit value, as the day and month edits show it.
-std::string twoCharacters(int value) {
-    return value < 10 ? "0" + rtl::IntToStr(value) : rtl::IntToStr(value);
-}
-
-} // namespace
-
 void TForm1::ComboBox1KeyPress(char& key) {
     // Backspace and the capitals without J pass; small letters without j become
     // capitals; everything else typed is discarded.
@@ -51,12 +42,12 @@ void TForm1::UpDown6Click(SpinButton::Direction) {
 }
 
 void TForm1::UpDown3Click(SpinButton::Direction) {
-    Edit7->setStr(twoCharacters(UpDown3->position()));
+    Edit7->setStr(cipher::twoDigits(UpDown3->position()));
     FormDateRule();
 }
 
 void TForm1::UpDown4Click(SpinButton::Direction) {
-    Edit8->setStr(twoCharacters(UpDown4->position()));
+    Edit8->setStr(cipher::twoDigits(UpDown4->position()));
     FormDateRule();
 }
 

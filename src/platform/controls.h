@@ -8,6 +8,8 @@
 #include "glyphs.h"
 #include "zoom.h"
 
+#include "runtime/limits.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -83,7 +85,7 @@ private:
 // key material needs, and short enough that a field lays out its text, and the
 // six times longer cleaned key phrase, at once. Beyond it the field keeps what
 // fits and says so in an "Achtung" box. Texts the program sets are never cut.
-inline constexpr int FieldLimit = 1000;
+inline constexpr int FieldLimit = rtl::FieldCharacters;
 
 // A one-line edit; Qt's textChanged is its change event.
 class Edit : public QLineEdit {
@@ -117,7 +119,7 @@ class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
     enum class ScrollBar { Vertical, None };
-    static constexpr int PasteLimit = 10000;
+    static constexpr int PasteLimit = rtl::TextCharacters;
     static constexpr int LongRun = 1000;
 
     Memo(QWidget* parent, const QString& name, const QRect& geometry, const FontLook& font = {},

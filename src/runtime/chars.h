@@ -18,6 +18,11 @@ namespace rtl {
     return c >= 'a' && c <= 'z';
 }
 
+// The capital of a small letter "a" to "z"; every other character unchanged.
+[[nodiscard]] constexpr char upperAscii(char c) {
+    return isLowerAscii(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // True for a non-empty text of decimal digits only.
 [[nodiscard]] constexpr bool allDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);

@@ -16,6 +16,15 @@ constexpr std::array<char32_t, 32> upperControlRange{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Whether the character ends a line in a text box: line feed, carriage return,
+// the Unicode line and paragraph separators, and the two frame marks that Qt's
+// text document also turns into a new paragraph. A carriage return followed by a
+// line feed is one line break.
+constexpr bool endsLine(char32_t c) {
+    return c == U'\n' || c == U'\r' || c == U'\u2028' || c == U'\u2029' || c == U'\uFDD0' ||
+           c == U'\uFDD1';
+}
+
 // Calls put(code point, or nothing for a line break) for each character, a
 // carriage return and the line feed after it counting as one line break.
 template <class Put>
@@ -67,6 +76,14 @@ std::string ansiWithCrLf(std::u32string_view text) {
             result += "\r\n";
     });
     return result;
+}
+
+std::string ansiOfUtf8(std::string_view utf8) {
+    return ansiOf(codePointsOf(utf8));
+}
+
+std::string ansiWithCrLfOfUtf8(std::string_view utf8) {
+    return ansiWithCrLf(codePointsOf(utf8));
 }
 
 std::string utf8Of(std::string_view ansi) {

@@ -17,21 +17,19 @@ namespace rtl {
 // The byte of a character; "?" for one the code page lacks.
 [[nodiscard]] char byteOf(char32_t codePoint);
 
-// Whether the character ends a line in a text box: line feed, carriage return,
-// the Unicode line and paragraph separators, and the two frame marks that Qt's
-// text document also turns into a new paragraph. A carriage return followed by a
-// line feed is one line break.
-[[nodiscard]] constexpr bool endsLine(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\u2028' || c == U'\u2029' || c == U'\uFDD0' ||
-           c == U'\uFDD1';
-}
-
 // Characters to code page 1252, one byte each.
 [[nodiscard]] std::string ansiOf(std::u32string_view text);
 
 // A text box's characters as the program reads them: every line break as one
 // carriage return plus line feed, every other character one byte.
 [[nodiscard]] std::string ansiWithCrLf(std::u32string_view text);
+
+// A UTF-8 text to code page 1252, as a one-line field gives it: ansiOf of its
+// characters (an invalid byte as U+FFFD, so "?").
+[[nodiscard]] std::string ansiOfUtf8(std::string_view utf8);
+
+// A UTF-8 text as a text box gives it: ansiWithCrLf of its characters.
+[[nodiscard]] std::string ansiWithCrLfOfUtf8(std::string_view utf8);
 
 // Code page 1252 to UTF-8.
 [[nodiscard]] std::string utf8Of(std::string_view ansi);

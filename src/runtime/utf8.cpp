@@ -79,6 +79,18 @@ std::size_t utf8Length(std::string_view utf8) {
     return count;
 }
 
+std::size_t utf8Offset(std::string_view utf8, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t taken = 0; at < utf8.size() && taken < count; ++taken)
+        at += utf8At(utf8, at).length;
+    return at;
+}
+
+std::string_view withoutByteOrderMark(std::string_view utf8) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return utf8.starts_with(Mark) ? utf8.substr(Mark.size()) : utf8;
+}
+
 void appendUtf8(std::string& out, char32_t codePoint) {
     const auto put = [&out](std::uint32_t byte) { out.push_back(static_cast<char>(byte)); };
     const auto u = static_cast<std::uint32_t>(codePoint);

@@ -32,6 +32,13 @@ struct Utf8Character {
 // The number of characters of a UTF-8 text, counted as codePointsOf counts them.
 [[nodiscard]] std::size_t utf8Length(std::string_view utf8);
 
+// The byte offset after the first `count` characters of a UTF-8 text, counted as
+// utf8Length counts them; the text's size when it has fewer.
+[[nodiscard]] std::size_t utf8Offset(std::string_view utf8, std::size_t count);
+
+// The text without the byte order mark that may open a UTF-8 file or stream.
+[[nodiscard]] std::string_view withoutByteOrderMark(std::string_view utf8);
+
 // The character's UTF-8 bytes, appended or alone.
 void appendUtf8(std::string& out, char32_t codePoint);
 [[nodiscard]] std::string utf8Character(char32_t codePoint);

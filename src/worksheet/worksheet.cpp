@@ -5,6 +5,7 @@
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
 #include "platform/ansi.h"
+#include "runtime/codepage.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -401,7 +402,7 @@ std::variant<Run, QString> runOf(const exercise::Exercise& exercise) {
             return ansiText(decryption.error().message);
         run.decryption = *decryption;
     } else {
-        const std::string text = ui::toAnsiWithCrLf(QString::fromStdString(exercise.plainText));
+        const std::string text = rtl::ansiWithCrLfOfUtf8(exercise.plainText);
         auto encryption = cipher::encrypt(text, run.key);
         if (!encryption)
             return ansiText(encryption.error().message);

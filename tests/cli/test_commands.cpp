@@ -3,7 +3,6 @@
 // worked example of --steps.
 #include "cli_run.h"
 #include "engine/case_name.h"
-#include "runtime/codepage.h"
 #include "runtime/utf8.h"
 
 #include <gtest/gtest.h>

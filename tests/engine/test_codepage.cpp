@@ -89,4 +89,12 @@ TEST(CodePage, Utf8KeepsItsCharactersWhenItsLineBreaksAreRead) {
     EXPECT_EQ(rtl::utf8Length("Grüße €"), 7u);
 }
 
+TEST(CodePage, Utf8OffsetsAndTheByteOrderMarkGoByWholeCharacters) {
+    EXPECT_EQ(rtl::utf8Offset("Grüße €", 3), 4u);
+    EXPECT_EQ(rtl::utf8Offset("Grüße €", 7), std::string_view("Grüße €").size());
+    EXPECT_EQ(rtl::utf8Offset("Grüße €", 8), std::string_view("Grüße €").size());
+    EXPECT_EQ(rtl::withoutByteOrderMark("\xEF\xBB\xBFä"), "ä");
+    EXPECT_EQ(rtl::withoutByteOrderMark("\xEF\xBBä"), "\xEF\xBBä");
+}
+
 } // namespace

@@ -74,7 +74,7 @@ TEST_P(PipelineRoundTrip, TheDecryptionGivesTheCleanedText) {
     EXPECT_EQ(d->codeDigits, e->codeText + e->fill);
     const CounterCheck check = counterCheck(d->decoded.text, e->cleanText);
     EXPECT_TRUE(check.passed) << d->decoded.text;
-    EXPECT_EQ(check.notEncoded, e->cleanText.size() - e->encodedText.size());
+    EXPECT_EQ(check.notEncoded, e->cleanText.size() - e->encodedText().size());
 }
 
 const std::string Long = [] {
@@ -117,7 +117,7 @@ TEST(Pipeline, OnlyTheBoardsCellsOfALongTextAreEncoded) {
     const auto e = encrypt(Long, workedKey());
     ASSERT_TRUE(e.ok());
     EXPECT_TRUE(e->textWasCut());
-    EXPECT_EQ(e->encodedText, e->cleanText.substr(0, TextBoardCells));
+    EXPECT_EQ(e->encodedText(), e->cleanText.substr(0, TextBoardCells));
     EXPECT_EQ(textBoardNotice(e->cleanText.size()),
               "Der bereinigte Text hat " + std::to_string(e->cleanText.size()) +
                   " Zeichen, auf der Texttafel finden aber nur 625 Platz. Nur die ersten 625 "

@@ -341,9 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Unerlaubtes Zeichen \"x\" an Stelle 17 der Nachricht!"},
         RefusalCase{"firstOfSeveral", "12-45 6789/",
                     "Unerlaubtes Zeichen \"-\" an Stelle 3 der Nachricht!"},
-        // Code page 1252 holds Latin-1 only: a character beyond it is named by its code point.
         RefusalCase{"umlaut", "\xE4",
                     "Unerlaubtes Zeichen \"\xE4\" (U+00E4) an Stelle 1 der Nachricht!"},
+        // In code page 1252 a character beyond Latin-1 cannot be quoted: it is named by
+        // its code point alone.
         RefusalCase{"arabicIndicDigitInUtf8", "12345 \xD9\xA1",
                     "Unerlaubtes Zeichen U+0661 an Stelle 7 der Nachricht!"},
         RefusalCase{"controlCharacter",
@@ -417,6 +418,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RefusedCharacter, NoneInDigitsAndWhiteSpace) {
     for (const char* message : {"", "12345 67890", "\r\n 00000\t11111\f\v", "0"})
         EXPECT_FALSE(cipher::refusedCharacter(message).has_value()) << message;
+}
+
+// The refusal of a typed message waits for a date that is fine: the date's own
+// refusal comes first.
+TEST(RefusedCharacter, ATypedMessageIsRefusedOnceItsDateIsFine) {
+    EXPECT_EQ(cipher::typedMessageRefusal("12345 \xD9\xA1", "481957"),
+              "Unerlaubtes Zeichen \"\xD9\xA1\" (U+0661) an Stelle 7 der Nachricht!");
+    EXPECT_FALSE(cipher::typedMessageRefusal("12345 \xD9\xA1", "48195").has_value());
+    EXPECT_FALSE(cipher::typedMessageRefusal("12345 67890", "481957").has_value());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The exercise files: every field read and written back, unknown fields kept,
 // newer versions, and each kind of file that is refused with the field it names.
+#include "engine/case_name.h"
 #include "exercise/exercise_file.h"
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
             "plainText",
             "Das Feld \"plainText\" hat 10001 Zeichen; das Eingabefeld nimmt höchstens "
             "10000."}),
-    [](const testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+    CaseName{});
 
 TEST(ExerciseFile, ATextAtTheLimitCountsLineBreaksOnceAndUmlautsAsOneCharacter) {
     std::string text;

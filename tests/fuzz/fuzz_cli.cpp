@@ -6,7 +6,6 @@
 // input of valid UTF-8 is valid UTF-8. Arguments naming a file are left out, so
 // that the target reads nothing but its input.
 #include "cli/cli.h"
-#include "runtime/codepage.h"
 #include "runtime/utf8.h"
 
 #include <cstddef>
