@@ -7,7 +7,7 @@
 #include "stages.h"
 #include "startup.h"
 
-#include "platform/offscreen.h"
+#include "platform/application/offscreen.h"
 
 #include <QApplication>
 #include <cstdio>

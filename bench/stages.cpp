@@ -5,7 +5,7 @@
 #include "cipher/groups.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
-#include "platform/practice.h"
+#include "platform/practice/practice.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "transposition_window/Unit2.h"

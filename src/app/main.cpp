@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "app/windows.h"
 #include "common/exercise_files.h"
-#include "platform/fonts.h"
+#include "platform/look/fonts.h"
 #include "worksheet/worksheet.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "blank_window/Unit4.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
-#include "platform/icon_files.h"
+#include "platform/look/icon_files.h"
 #include "transposition_window/Unit2.h"
 
 #include <QApplication>

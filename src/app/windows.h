@@ -1,7 +1,7 @@
 // The program's window set, created in order: the main window first.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/application/application.h"
 
 #include <QIcon>
 #include <functional>

@@ -2,8 +2,8 @@
 // engine's (cipher::automaticBlanks); the window only lays it out.
 #include "Unit4.h"
 
-#include "platform/ansi.h"
-#include "platform/board_factory.h"
+#include "platform/boards/board_factory.h"
+#include "platform/controls/ansi.h"
 #include "runtime/runtime.h"
 
 ui::DeferredForm<TForm4> Form4;

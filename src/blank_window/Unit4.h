@@ -6,10 +6,10 @@
 
 #include "cipher/blank_positions.h"
 #include "cipher/result.h"
-#include "platform/application.h"
-#include "platform/cellboard.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/application/application.h"
+#include "platform/boards/cellboard.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/form.h"
 
 class TForm4 : public ui::Form {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // rule, and the help page behind F1.
 #include "blank_window/Unit4.h"
 
-#include "platform/help.h"
+#include "platform/controls/help.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cipher/checkerboard.h"
-#include "platform/cellboard.h"
+#include "platform/boards/cellboard.h"
 #include "runtime/runtime.h"
 
 #include <cstddef>

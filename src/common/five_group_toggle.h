@@ -4,7 +4,7 @@
 // never read.
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/controls/controls.h"
 
 #include <QString>
 #include <string>

@@ -1,6 +1,6 @@
 #include "practice_controls.h"
 
-#include "platform/help.h"
+#include "platform/controls/help.h"
 
 #include <array>
 

@@ -3,9 +3,9 @@
 // what the check found, each with its tooltip, and the layer they work.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/practice.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/form.h"
+#include "platform/practice/practice.h"
 
 #include <QRect>
 

@@ -3,7 +3,7 @@
 // the grid.
 #pragma once
 
-#include "platform/cellboard.h"
+#include "platform/boards/cellboard.h"
 
 #include <QString>
 #include <cstddef>

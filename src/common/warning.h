@@ -2,8 +2,8 @@
 #pragma once
 
 #include "cipher/result.h"
-#include "platform/ansi.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
+#include "platform/controls/ansi.h"
 
 #include <QString>
 

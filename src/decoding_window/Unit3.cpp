@@ -4,8 +4,8 @@
 #include "Unit3.h"
 
 #include "common/table_grid.h"
-#include "platform/application.h"
-#include "platform/board_factory.h"
+#include "platform/application/application.h"
+#include "platform/boards/board_factory.h"
 #include "runtime/runtime.h"
 
 ui::DeferredForm<TForm3> Form3;

@@ -3,7 +3,7 @@
 #include "decoding_window/Unit3.h"
 
 #include "common/checkerboard_cells.h"
-#include "platform/help.h"
+#include "platform/controls/help.h"
 
 namespace {
 

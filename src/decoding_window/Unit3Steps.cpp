@@ -10,7 +10,7 @@
 #include "cipher/normalise.h"
 #include "common/checkerboard_cells.h"
 #include "common/warning.h"
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 #include "runtime/runtime.h"
 
 #include <array>

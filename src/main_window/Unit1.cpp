@@ -3,8 +3,8 @@
 #include "Unit1.h"
 
 #include "main_window/presets.h"
-#include "platform/application.h"
-#include "platform/tab_order.h"
+#include "platform/application/application.h"
+#include "platform/controls/tab_order.h"
 
 #include <QString>
 

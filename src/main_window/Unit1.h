@@ -6,10 +6,10 @@
 #include "cipher/checkerboard.h"
 #include "common/key_material.h"
 #include "exercise/exercise_file.h"
-#include "platform/cellboard.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/practice.h"
+#include "platform/boards/cellboard.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/form.h"
+#include "platform/practice/practice.h"
 #include "worksheet/worksheet.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "common/checkerboard_cells.h"
 #include "main_window/key_grid.h"
-#include "platform/board_factory.h"
+#include "platform/boards/board_factory.h"
 #include "runtime/runtime.h"
 
 #include <utility>

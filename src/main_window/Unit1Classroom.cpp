@@ -8,8 +8,8 @@
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/SheetDialog.h"
-#include "platform/application.h"
-#include "platform/icon_files.h"
+#include "platform/application/application.h"
+#include "platform/look/icon_files.h"
 #include "transposition_window/Unit2.h"
 #include "worksheet/worksheet.h"
 

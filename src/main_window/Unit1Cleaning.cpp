@@ -4,8 +4,8 @@
 #include "cipher/normalise.h"
 #include "cipher/pipeline.h"
 #include "common/warning.h"
-#include "platform/ansi.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
+#include "platform/controls/ansi.h"
 #include "runtime/runtime.h"
 
 #include <algorithm>

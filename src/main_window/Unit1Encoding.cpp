@@ -4,7 +4,7 @@
 #include "main_window/Unit1.h"
 
 #include "common/warning.h"
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "main_window/Unit1.h"
 
 #include "common/checkerboard_cells.h"
-#include "platform/help.h"
+#include "platform/controls/help.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "Unit2.h"
 
 #include "common/table_grid.h"
-#include "platform/application.h"
-#include "platform/board_factory.h"
+#include "platform/application/application.h"
+#include "platform/boards/board_factory.h"
 
 ui::DeferredForm<TForm2> Form2;
 

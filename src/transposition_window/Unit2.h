@@ -4,11 +4,11 @@
 
 #include "cipher/transposition.h"
 #include "common/key_material.h"
-#include "platform/application.h"
-#include "platform/cellboard.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/practice.h"
+#include "platform/application/application.h"
+#include "platform/boards/cellboard.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/form.h"
+#include "platform/practice/practice.h"
 
 #include <cstdint>
 #include <optional>

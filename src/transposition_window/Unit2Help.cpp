@@ -2,7 +2,7 @@
 // every cell board and the keys, and the help page behind F1.
 #include "transposition_window/Unit2.h"
 
-#include "platform/help.h"
+#include "platform/controls/help.h"
 
 namespace {
 

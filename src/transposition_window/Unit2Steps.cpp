@@ -13,7 +13,7 @@
 #include "common/table_grid.h"
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 #include "runtime/chars.h"
 #include "runtime/runtime.h"
 

@@ -1,6 +1,6 @@
 #include "blocks.h"
 
-#include "platform/colors.h"
+#include "platform/look/colors.h"
 
 #include <QFontMetricsF>
 #include <QPen>

@@ -4,7 +4,7 @@
 #include "cipher/groups.h"
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 #include "runtime/codepage.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "gui_support.h"
 
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -6,7 +6,7 @@
 #include "cipher/pipeline.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
-#include "platform/application.h"
+#include "platform/application/application.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "support/window_test.h"

@@ -6,7 +6,7 @@
 
 #include "cipher/ranking.h"
 #include "cipher/transposition.h"
-#include "platform/cellboard.h"
+#include "platform/boards/cellboard.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // than one device pixel per layout pixel.
 #include "gui_support.h"
 
-#include "platform/cellboard.h"
-#include "platform/colors.h"
-#include "platform/controls.h"
-#include "platform/icon_files.h"
-#include "platform/style.h"
+#include "platform/boards/cellboard.h"
+#include "platform/controls/controls.h"
+#include "platform/look/colors.h"
+#include "platform/look/icon_files.h"
+#include "platform/look/style.h"
 
 #include <QFontInfo>
 #include <QGroupBox>

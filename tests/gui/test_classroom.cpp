@@ -5,7 +5,7 @@
 
 #include "app/windows.h"
 #include "main_window/SheetDialog.h"
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 #include "worksheet/worksheet.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "cipher/normalise.h"
 #include "cipher/pipeline.h"
 #include "main_window/presets.h"
-#include "platform/ansi.h"
+#include "platform/controls/ansi.h"
 
 #include <QTest>
 #include <random>

@@ -9,8 +9,8 @@
 #include "cipher/pipeline.h"
 #include "cipher/ranking.h"
 #include "main_window/presets.h"
-#include "platform/ansi.h"
-#include "platform/help.h"
+#include "platform/controls/ansi.h"
+#include "platform/controls/help.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // access keys.
 #include "gui_support.h"
 
-#include "platform/tab_order.h"
+#include "platform/controls/tab_order.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // and the stages go on with the true values whatever the learner typed.
 #include "gui_support.h"
 
-#include "platform/cellboard.h"
-#include "platform/practice.h"
+#include "platform/boards/cellboard.h"
+#include "platform/practice/practice.h"
 
 #include <QAccessible>
 #include <QApplication>

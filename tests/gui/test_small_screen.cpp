@@ -6,8 +6,8 @@
 // keyboard roles of the buttons and closing keep working.
 #include "gui_support.h"
 
-#include "platform/help.h"
-#include "platform/offscreen.h"
+#include "platform/application/offscreen.h"
+#include "platform/controls/help.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -3,7 +3,7 @@
 // and cells scaled as a whole, and at the design again exactly the designed window.
 #include "gui_support.h"
 
-#include "platform/cellboard.h"
+#include "platform/boards/cellboard.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "platform/look/fonts.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "icon_files.h"
+#include "platform/look/icon_files.h"
 
 #include <QApplication>
 #include <QFile>

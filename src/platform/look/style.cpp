@@ -1,4 +1,4 @@
-#include "style.h"
+#include "platform/look/style.h"
 
 #include <QGroupBox>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "offscreen.h"
+#include "platform/application/offscreen.h"
 
 #include <QDir>
 #include <QJsonArray>

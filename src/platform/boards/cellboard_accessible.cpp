@@ -1,6 +1,6 @@
-#include "cellboard_accessible.h"
+#include "platform/boards/cellboard_accessible.h"
 
-#include "cellboard.h"
+#include "platform/boards/cellboard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
-#include "application.h"
+#include "platform/application/application.h"
 
-#include "ansi.h"
-#include "colors.h"
-#include "fonts.h"
-#include "style.h"
-#include "zoom.h"
+#include "platform/controls/ansi.h"
+#include "platform/look/colors.h"
+#include "platform/look/fonts.h"
+#include "platform/look/style.h"
+#include "platform/zoom/zoom.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "controls.h"
+#include "platform/controls/controls.h"
 
-#include "ansi.h"
-#include "application.h"
-#include "controls_accessible.h"
-#include "form.h"
+#include "platform/application/application.h"
+#include "platform/controls/ansi.h"
+#include "platform/controls/controls_accessible.h"
+#include "platform/controls/form.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

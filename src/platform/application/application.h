@@ -3,7 +3,7 @@
 // so that no exception ever crosses Qt's event loop.
 #pragma once
 
-#include "form.h"
+#include "platform/controls/form.h"
 
 #include <QDialog>
 #include <QFont>

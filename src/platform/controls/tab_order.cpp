@@ -1,6 +1,6 @@
-#include "tab_order.h"
+#include "platform/controls/tab_order.h"
 
-#include "controls.h"
+#include "platform/controls/controls.h"
 
 #include <QGroupBox>
 #include <QWidget>

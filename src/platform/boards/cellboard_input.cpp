@@ -1,9 +1,9 @@
 // The cell board's input mode: exercise cells that show the learner's entry in
 // the look of its mark, a current cell with a focus frame, and the keys and mouse
 // clicks that fill the cells. The cells' own texts, the true values, stay as they are.
-#include "cellboard.h"
+#include "platform/boards/cellboard.h"
 
-#include "cellboard_accessible.h"
+#include "platform/boards/cellboard_accessible.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

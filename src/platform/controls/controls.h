@@ -4,9 +4,9 @@
 // program's 8-bit string (code page 1252).
 #pragma once
 
-#include "fonts.h"
-#include "glyphs.h"
-#include "zoom.h"
+#include "platform/look/fonts.h"
+#include "platform/look/glyphs.h"
+#include "platform/zoom/zoom.h"
 
 #include "runtime/limits.h"
 

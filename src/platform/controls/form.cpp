@@ -1,10 +1,10 @@
-#include "form.h"
+#include "platform/controls/form.h"
 
-#include "colors.h"
-#include "controls.h"
-#include "fonts.h"
+#include "platform/controls/controls.h"
+#include "platform/look/colors.h"
+#include "platform/look/fonts.h"
 
-#include "zoom.h"
+#include "platform/zoom/zoom.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "controls_accessible.h"
+#include "platform/controls/controls_accessible.h"
 
-#include "controls.h"
+#include "platform/controls/controls.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -3,7 +3,7 @@
 // row by row, so that the creation order is the slot order.
 #pragma once
 
-#include "cellboard.h"
+#include "platform/boards/cellboard.h"
 
 #include <QFont>
 #include <QPoint>

@@ -2,7 +2,7 @@
 // inch (or a character height in pixels), a colour and a style.
 #pragma once
 
-#include "colors.h"
+#include "platform/look/colors.h"
 
 #include <QFont>
 #include <QString>

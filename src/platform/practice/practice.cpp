@@ -1,6 +1,6 @@
-#include "practice.h"
+#include "platform/practice/practice.h"
 
-#include "form.h"
+#include "platform/controls/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/glyphs.h"
+#include "platform/look/glyphs.h"
 
 #include <QIconEngine>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ansi.h"
+#include "platform/controls/ansi.h"
 
 #include "runtime/codepage.h"
 

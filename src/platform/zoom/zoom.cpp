@@ -1,6 +1,6 @@
-#include "zoom.h"
+#include "platform/zoom/zoom.h"
 
-#include "controls.h"
+#include "platform/controls/controls.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>

@@ -3,8 +3,8 @@
 // writes digits or letters into cells and a later stage reads them back.
 #pragma once
 
-#include "colors.h"
-#include "zoom.h"
+#include "platform/look/colors.h"
+#include "platform/zoom/zoom.h"
 
 #include <QFont>
 #include <QGlyphRun>

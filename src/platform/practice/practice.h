@@ -8,9 +8,9 @@
 // is one setting for all windows.
 #pragma once
 
-#include "cellboard.h"
-#include "controls.h"
-#include "form.h"
+#include "platform/boards/cellboard.h"
+#include "platform/controls/controls.h"
+#include "platform/controls/form.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "help.h"
+#include "platform/controls/help.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "cellboard.h"
+#include "platform/boards/cellboard.h"
 
-#include "ansi.h"
-#include "cellboard_accessible.h"
-#include "fonts.h"
+#include "platform/boards/cellboard_accessible.h"
+#include "platform/controls/ansi.h"
+#include "platform/look/fonts.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

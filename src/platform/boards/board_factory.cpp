@@ -1,4 +1,4 @@
-#include "board_factory.h"
+#include "platform/boards/board_factory.h"
 
 #include <utility>
 
