@@ -62,6 +62,7 @@ TForm1::TForm1()
     attachPractice();
     setTabOrder();
     addExplanations();
+    buildMenuBar();
 }
 
 void TForm1::setTabOrder() {

@@ -13,6 +13,8 @@
 #include "worksheet/worksheet.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -147,6 +149,13 @@ public:
 
     ui::StatusBar* StatusBar1;
 
+    // The menu bar (Unit1Menu.cpp)
+    QMenuBar* MainMenu;
+    QMenu* FileMenu;     // "Datei"
+    QMenu* PracticeMenu; // "Übung"
+    QMenu* ViewMenu;     // "Ansicht"
+    QMenu* HelpMenu;     // "Hilfe"
+
     // ---- cell boards, built by FormCreate
     ui::CellBoard* TextBoard;
     ui::CellBoard* TextBoardRowLabels;
@@ -242,6 +251,7 @@ private:
     };
     std::optional<ChosenSheet> chooseSheet(const QString& caption);
     void buildStatusBar();
+    void buildMenuBar();
     void setTabOrder();
     void connectHandlers();
     void addExplanations(); // tooltips and the help page (Unit1Help.cpp)

@@ -63,7 +63,7 @@ bool scrollBarsShown(const ui::Form* form) {
 int fittingZoom(const QString& window) {
     const bool beamer = screenSize.width() < 1366;
     if (window == "Form1")
-        return beamer ? 70 : 79;
+        return beamer ? 70 : 77;
     if (window == "Form2")
         return beamer ? 72 : 85;
     if (window == "Form3")
@@ -141,12 +141,16 @@ private slots:
                 (designed + form->frameGeometry().size() - form->size()).boundedTo(screenSize));
             QWidget* layout = form->scroller()->widget();
             const int bar = form == Form1 ? Form1->StatusBar1->height() : 0;
-            QCOMPARE(layout->size(), designed - QSize(0, bar));
+            const int menu = form->menuBar() ? form->menuBar()->height() : 0;
+            QCOMPARE(layout->size(), designed - QSize(0, bar + menu));
             for (const Placed& place : before) {
-                if (place.control == Form1->StatusBar1)
-                    continue; // follows the window's bottom edge, tested below
+                if (place.control == Form1->StatusBar1 || place.control == form->menuBar())
+                    continue; // they follow the window's edges, tested below
                 const QString name = form->objectName() + '.' + place.control->objectName();
-                QVERIFY2(place.control->geometry() == place.geometry, qPrintable(name));
+                // The window's own controls move from below the menu bar onto the layout.
+                const QPoint moved(0, place.parent == form ? menu : 0);
+                QVERIFY2(place.control->geometry() == place.geometry.translated(-moved),
+                         qPrintable(name));
                 QWidget* parent = place.parent == form ? layout : place.parent;
                 QVERIFY2(place.control->parentWidget() == parent, qPrintable(name));
                 QVERIFY2(ui::formOf(place.control) == form, qPrintable(name));
@@ -163,8 +167,10 @@ private slots:
             QCOMPARE(Form1->StatusBar1->parentWidget(), static_cast<QWidget*>(Form1));
             QCOMPARE(Form1->StatusBar1->geometry(),
                      QRect(0, size.height() - zoomed, size.width(), zoomed));
+            const int menu = Form1->MainMenu->height();
+            QCOMPARE(Form1->MainMenu->geometry(), QRect(0, 0, size.width(), menu));
             QCOMPARE(Form1->scroller()->geometry(),
-                     QRect(0, 0, size.width(), size.height() - zoomed));
+                     QRect(0, menu, size.width(), size.height() - zoomed - menu));
         }
     }
 

@@ -49,8 +49,16 @@ QString shownText(const QWidget* widget) {
 }
 
 // A control's bounds in its window's client coordinates.
+// The height of the window's menu bar above its layout, or 0.
+int menuHeight(const QWidget* window) {
+    const auto* form = qobject_cast<const ui::Form*>(window);
+    return form && form->menuBar() ? form->menuBar()->height() : 0;
+}
+
+// Where a control lies in its window's layout, below the menu bar.
 QRect inWindow(const QWidget* widget) {
-    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+    return {widget->mapTo(widget->window(), QPoint(0, -menuHeight(widget->window()))),
+            widget->size()};
 }
 
 QString twoDigits(int value) {
@@ -96,9 +104,11 @@ private slots:
         QCOMPARE(form->windowTitle(), caption);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        // Opened where designed, not centred; the client area is the outer size less the frame.
+        // Opened where designed, not centred; the client area is the outer size less the
+        // frame, and a menu bar above the layout adds its height.
         QCOMPARE(form->frameGeometry().topLeft(), outer.topLeft());
-        QCOMPARE(form->size() + QSize(ui::FrameWidth, ui::FrameHeight), outer.size());
+        QCOMPARE(form->size() + QSize(ui::FrameWidth, ui::FrameHeight),
+                 outer.size() + QSize(0, menuHeight(form)));
         QCOMPARE(form->palette().color(QPalette::Window), QColor(ui::clBtnFace));
         QCOMPARE(form->palette().color(QPalette::WindowText), QColor(ui::clWindowText));
         QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));

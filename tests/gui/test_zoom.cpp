@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -26,17 +27,24 @@ struct Look {
     QSize iconSize;
 };
 
-// Every control the window names, not the parts a control's own layout places.
+// Every control the window names, not the parts a control's own layout places nor
+// the menu bar; the window's own controls at their places in its layout, below the bar.
 std::vector<Look> looksOf(ui::Form* form) {
     std::vector<Look> looks;
+    QMenuBar* menu = form->menuBar();
+    const QPoint belowMenu(0, menu && !form->scroller() ? menu->height() : 0);
     for (QWidget* control : namedControls(form)) {
         if (control->parentWidget()->layout() ||
-            control->objectName().startsWith(form->objectName()))
+            control->objectName().startsWith(form->objectName()) || control == menu ||
+            (menu && menu->isAncestorOf(control)))
             continue;
         const auto* button = qobject_cast<QAbstractButton*>(control);
         const bool glyph = button && !button->icon().isNull();
-        looks.push_back({control, control->parentWidget(), control->geometry(), control->font(),
-                         glyph ? button->iconSize() : QSize()});
+        const bool inLayout =
+            control->parentWidget() == form && !qobject_cast<ui::StatusBar*>(control);
+        const QPoint moved = inLayout ? belowMenu : QPoint();
+        looks.push_back({control, control->parentWidget(), control->geometry().translated(-moved),
+                         control->font(), glyph ? button->iconSize() : QSize()});
     }
     return looks;
 }
@@ -241,7 +249,7 @@ private slots:
             QVERIFY2(look.control->geometry() == look.geometry, qPrintable(name));
             QVERIFY2(look.control->font() == look.font, qPrintable(name));
         }
-        QCOMPARE(Form1->size(), QSize(1432, 918));
+        QCOMPARE(Form1->size(), QSize(1432, 918 + Form1->MainMenu->height()));
         QCOMPARE(after, before);
     }
 

@@ -62,6 +62,23 @@ Form::~Form() {
     disconnect(followFocus_);
 }
 
+void Form::setMenuBar(QMenuBar* bar) {
+    menuBar_ = bar;
+    bar->setParent(this);
+    bar->setNativeMenuBar(false);
+    keepOutOfZoom(bar);
+    menuHeight_ = bar->sizeHint().height();
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control != nullptr && control != bar && !control->isWindow())
+            control->move(control->pos() + QPoint(0, menuHeight_));
+    }
+    designedClient_ += QSize(0, menuHeight_);
+    resize(size() + QSize(0, menuHeight_));
+    bar->setGeometry(0, 0, width(), menuHeight_);
+    bar->show();
+}
+
 void Form::addDefaultButton(QAbstractButton* button) {
     defaultButtons_.emplace_back(button);
 }
@@ -246,9 +263,11 @@ int Form::largestFittingZoom(const QSize& client) const {
                              ZoomSteps.front(), DesignZoom);
     const auto fits = [&](int p) {
         const qreal factor = p / 100.0;
-        const QSize layout = zoomed(designedClient_ - QSize(0, designedBarHeight()), factor);
+        const QSize layout =
+            zoomed(designedClient_ - QSize(0, designedBarHeight() + menuHeight_), factor);
         return layout.width() <= client.width() &&
-               layout.height() + zoomed(designedBarHeight(), factor) <= client.height();
+               layout.height() + zoomed(designedBarHeight(), factor) + menuHeight_ <=
+                   client.height();
     };
     while (percent > ZoomSteps.front() && !fits(percent))
         --percent;
@@ -314,7 +333,8 @@ void Form::fitWindowToLayout() {
         return;
     const QSize frame = frameExtent();
     if (scroller_ != nullptr)
-        resize((layoutSize() + QSize(0, barHeight())).boundedTo(available.size() - frame));
+        resize((layoutSize() + QSize(0, barHeight() + menuHeight_))
+                   .boundedTo(available.size() - frame));
     QRect fitted(pos(), (size() + frame).boundedTo(available.size()));
     fitted.moveLeft(
         std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
@@ -327,7 +347,7 @@ void Form::fitWindowToLayout() {
 }
 
 QSize Form::layoutSize() const {
-    return zoomed(designedClient_ - QSize(0, designedBarHeight_), zoom_ / 100.0);
+    return zoomed(designedClient_ - QSize(0, designedBarHeight_ + menuHeight_), zoom_ / 100.0);
 }
 
 // The status bar's height as designed: until the first zoom the bar is as designed.
@@ -346,7 +366,7 @@ int Form::barHeight() const {
 }
 
 // Moves every control of the window, in stacking order, onto one widget inside a
-// scroll area; the status bar stays on the window. The window itself stays the
+// scroll area below the menu bar; the status bar and the menu bar stay on the window. The window itself stays the
 // controls' window, so the focus chain, the keyboard roles of the buttons and
 // formOf() are unchanged.
 void Form::scrollControls() {
@@ -360,10 +380,12 @@ void Form::scrollControls() {
     for (QObject* child : children) {
         auto* control = qobject_cast<QWidget*>(child);
         if (control == nullptr || control->isWindow() || control == zoomDisplay_ ||
-            qobject_cast<StatusBar*>(control))
+            control == menuBar_ || qobject_cast<StatusBar*>(control))
             continue;
         const bool shown = control->isVisible(); // a new parent hides a shown control
+        const QPoint place = control->pos() - QPoint(0, menuHeight_);
         control->setParent(content);
+        control->move(place);
         if (shown)
             control->show();
     }
@@ -383,7 +405,7 @@ void Form::scrollControls() {
 }
 
 void Form::placeScroller() {
-    scroller_->setGeometry(0, 0, width(), height() - barHeight());
+    scroller_->setGeometry(0, menuHeight_, width(), height() - barHeight() - menuHeight_);
 }
 
 // A control that takes the focus, by Tab, access key, click or program, scrolls into
@@ -400,6 +422,8 @@ void Form::showFocused(QWidget* focused) {
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuHeight_);
     if (scroller_)
         placeScroller();
     if (zoomDisplay_)
@@ -434,7 +458,7 @@ void Form::showZoom() {
 
 void Form::placeZoomDisplay() {
     constexpr int margin = 8;
-    zoomDisplay_->move(width() - zoomDisplay_->width() - margin, margin);
+    zoomDisplay_->move(width() - zoomDisplay_->width() - margin, menuHeight_ + margin);
 }
 
 // Zoom keys the focused control does not take: Ctrl + Plus (also as Ctrl + = where

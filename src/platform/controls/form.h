@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRect>
 #include <QScrollArea>
@@ -68,6 +69,12 @@ public:
     // Press the default or cancel button as the keyboard would; false if none was pressed.
     bool pressDefault();
     bool pressCancel();
+
+    // A menu bar along the window's top edge, above the layout: call once every
+    // control is built. The client area grows by the bar's height and the controls
+    // move down below it; the bar keeps its size at every zoom and never scrolls.
+    void setMenuBar(QMenuBar* bar);
+    [[nodiscard]] QMenuBar* menuBar() const { return menuBar_; }
 
     // The scroll area that carries the controls from the window's first zoom on (a
     // window that does not fit its screen is zoomed when it first opens), or nullptr
@@ -140,6 +147,8 @@ private:
     QScrollArea* scroller_ = nullptr;     // see scroller()
     QMetaObject::Connection followFocus_; // scrolls the focused control into view
     int designedBarHeight_ = 0;           // the status bar's strip below the scroll area
+    QMenuBar* menuBar_ = nullptr;         // see setMenuBar()
+    int menuHeight_ = 0;                  // its strip above the layout
     LayoutZoom* layoutZoom_ = nullptr;    // from the first zoom on
     int zoom_ = DesignZoom;
     int fittingZoom_ = DesignZoom;
