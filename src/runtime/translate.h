@@ -74,8 +74,9 @@ struct LocaleEnvironment {
 // catalogues' folder, steers gettext through LANGUAGE and gives the messages a
 // locale other than "C" (C.UTF-8 where the environment's one is not installed), so
 // that it works also where no English locale is; the other categories, LC_NUMERIC
-// among them, stay as they are. Call it at start-up, before other threads run; in
-// a Qt program after the QApplication exists, since that sets the locale anew.
+// among them, stay as they are. Call it at start-up, while no other thread reads the
+// environment or the locale; in a Qt program after the QApplication exists, since
+// that sets the locale anew.
 void setLanguage(Language language);
 // The same for a choice, the system's language read from the environment as it was
 // before the first language was set; gives the language set.
