@@ -1,11 +1,14 @@
 #include "window_harness.h"
 
 #include <QDialog>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace support {
 
 WindowHarness::WindowHarness(Boxes boxes) {
+    // The settings (QSettings) go to Qt's test folders, never to the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     ui::setMessageBoxObserver(
         [this, boxes](const QString& caption, const QString& text, bool error) {
             if (boxes == Boxes::Print)

@@ -4,12 +4,17 @@
 #include "window_harness.h"
 
 #include <QObject>
+#include <QStandardPaths>
 #include <memory>
 
 namespace support {
 
 class WindowTest : public QObject {
     Q_OBJECT
+
+public:
+    // The settings go to Qt's test folders from the start, before any test reads them.
+    WindowTest() { QStandardPaths::setTestModeEnabled(true); }
 
 protected:
     std::unique_ptr<WindowHarness> windows;

@@ -148,12 +148,12 @@ int runWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
     if (line.action() == CommandLine::Action::Pdf) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
-        LoadQtTranslations();
+        UseInterfaceLanguage();
         return writeSheet(line);
     }
     const QCoreApplication application(argc, argv);
-    LoadQtTranslations();
-    // Parsed again, now that Qt's own messages speak German.
+    UseInterfaceLanguage();
+    // Parsed again, now that Qt's own messages speak the interface's language.
     const CommandLine translated(QCoreApplication::arguments());
     switch (translated.action()) {
     case CommandLine::Action::Help:

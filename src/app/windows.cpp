@@ -3,6 +3,7 @@
 #include "blank_window/Unit4.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
+#include "platform/application/settings.h"
 #include "platform/look/icon_files.h"
 #include "transposition_window/Unit2.h"
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 
@@ -30,13 +32,21 @@ QIcon ProgramIcon() {
 }
 
 void LoadQtTranslations() {
-    static QTranslator* qtbase = nullptr;
-    if (qtbase != nullptr)
+    static QPointer<QTranslator> qtbase;
+    const bool german = i18n::language() == i18n::Language::German;
+    if (!german && qtbase != nullptr)
+        delete qtbase; // removes it from the application
+    if (!german || qtbase != nullptr)
         return;
     qtbase = new QTranslator(QCoreApplication::instance());
     if (qtbase->load(QStringLiteral("qtbase_de"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtbase);
+}
+
+void UseInterfaceLanguage() {
+    i18n::setLanguage(ui::Settings().language());
+    LoadQtTranslations();
 }
 
 // Once every window is built (opening may show the decoding window) and the event
@@ -88,7 +98,7 @@ WindowSet::~WindowSet() {
 int RunProgram(const QString& startFile) {
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("vic-code"));
-    LoadQtTranslations();
+    UseInterfaceLanguage();
     WindowSet windows;
     ui::Application::AfterStartup([] { QApplication::setWindowIcon(ProgramIcon()); });
     if (!startFile.isEmpty())

@@ -19,8 +19,14 @@ void UseExactScreenScaling();
 [[nodiscard]] QIcon ProgramIcon();
 
 // Loads Qt's German translations (context menus, file and print dialogs, standard
-// buttons) into the application. Call once the application object exists.
+// buttons) into the application when the interface is German, and removes them when
+// it is not: Qt's own texts are English. Call once the application object exists.
 void LoadQtTranslations();
+
+// Sets the interface language that "Sprache / Language" keeps in the settings (the
+// system's by default) and loads Qt's translations for it. Call once the application
+// object exists: it sets the locale from the environment anew.
+void UseInterfaceLanguage();
 
 // Opens the exercise file in the main window once the event loop runs, as
 // "Öffnen…" does; a file that is refused is told in the "Achtung" box.
@@ -49,7 +55,7 @@ private:
     std::unique_ptr<ui::Application> application_;
 };
 
-// The program once its QApplication exists: loads Qt's German texts, ties the windows
+// The program once its QApplication exists: sets the interface language, ties the windows
 // to the installed desktop entry and, once started, to its icon, creates the window set,
 // opens `startFile` (when given) once every window is built, and runs until the main
 // window has closed. Start-up work that needs every window is added before with

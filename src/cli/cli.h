@@ -16,7 +16,8 @@ enum ExitStatus {
 };
 
 // Runs one command. `arguments` are those after the program's name. Prints the
-// result on `out`, a refusal or a usage error on `err` (German, UTF-8), and gives
+// result on `out`, a refusal or a usage error on `err` (UTF-8, in the interface's
+// language, or for this run in the one --lang names), and gives
 // 0 on success, 1 when the input is refused or cannot be read or written, 2 when
 // the command line is wrong (ExitStatus). Never throws.
 [[nodiscard]] int run(const std::vector<std::string>& arguments, std::istream& in,

@@ -4,6 +4,7 @@
 
 #include "runtime/chars.h"
 #include "runtime/codepage.h"
+#include "runtime/translate.h"
 #include "runtime/utf8.h"
 
 #include <array>
@@ -62,8 +63,10 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
         return std::nullopt;
     }
     if (!inFile && needs(o, field.option))
-        return Failure{UsageError, "Es fehlt die Option " + std::string(field.option) +
-                                       " (oder eine Übungsdatei mit --file)."};
+        return Failure{UsageError,
+                       i18n::format(i18n::tr("Es fehlt die Option %1 (oder eine Übungsdatei "
+                                             "mit --file)."),
+                                    {field.option})};
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "quoted.h"
 #include "runtime/runtime.h"
+#include "runtime/translate.h"
 
 #include <array>
 #include <cstdint>
@@ -53,9 +54,9 @@ std::optional<std::string> storeBlanks(Options& o, const std::string& value) {
         }
     } catch (const rtl::ConvertError&) {
     }
-    return "--blanks erwartet die zwei Fehlstellen mit einem Komma dazwischen, etwa 8,9; "
-           "angegeben ist " +
-           quoted(value) + ".";
+    return i18n::format(i18n::tr("--blanks erwartet die zwei Fehlstellen mit einem Komma "
+                                 "dazwischen, etwa 8,9; angegeben ist %1."),
+                        {quoted(value)});
 }
 
 std::optional<std::string> storeOrder(Options& o, const std::string& value) {
@@ -64,8 +65,16 @@ std::optional<std::string> storeOrder(Options& o, const std::string& value) {
     else if (value == "reversed")
         o.restOrder = cipher::RestOrder::Reversed;
     else
-        return "--order erwartet direct oder reversed, angegeben ist " + quoted(value) + ".";
+        return i18n::format(i18n::tr("--order erwartet direct oder reversed, angegeben ist %1."),
+                            {quoted(value)});
     return std::nullopt;
+}
+
+std::optional<std::string> storeLanguage(Options& o, const std::string& value) {
+    o.language = i18n::languageOfCode(value);
+    if (o.language)
+        return std::nullopt;
+    return i18n::format(i18n::tr("--lang erwartet de oder en, angegeben ist %1."), {quoted(value)});
 }
 
 // A text option's field.
@@ -83,7 +92,7 @@ std::optional<std::string> storeFlag(Options& o, const std::string&) {
 
 constexpr unsigned KeyCommands = ForEncrypt | ForDecrypt | ForCheckerboard;
 
-const std::array<KnownOption, 12> KnownOptions{{
+const std::array<KnownOption, 13> KnownOptions{{
     {"--text", true, ForEncrypt | ForDecrypt, storeText<&Options::text>},
     {"--file", true, ForAll, storeText<&Options::file>},
     {"--keyword", true, KeyCommands, storeText<&Options::keyword>},
@@ -97,6 +106,7 @@ const std::array<KnownOption, 12> KnownOptions{{
     {"--agent", true, ForAll, storeText<&Options::agent>},
     {"--steps", false, ForEncrypt | ForDecrypt, storeFlag<&Options::steps>},
     {"--json", false, ForAll, storeFlag<&Options::json>},
+    {"--lang", true, ForAll, storeLanguage},
 }};
 
 const KnownOption* knownOption(std::string_view name) {
@@ -123,7 +133,7 @@ public:
         if (request_)
             return *request_;
         if (!fault_ && !command_)
-            fail("Es fehlt der Befehl: encrypt, decrypt, schedule oder checkerboard.");
+            fail(i18n::tr("Es fehlt der Befehl: encrypt, decrypt, schedule oder checkerboard."));
         if (!fault_)
             checkCombination();
         if (fault_)
@@ -131,6 +141,9 @@ public:
         options_.command = *command_;
         return options_;
     }
+
+    // The language --lang named rightly, also when the scan found a fault.
+    [[nodiscard]] std::optional<i18n::Language> language() const { return options_.language; }
 
 private:
     // Takes the argument at i (and its value); gives the index of the last one taken.
@@ -152,14 +165,16 @@ private:
 
     void takeCommand(const std::string& argument) {
         if (command_) {
-            fail("Unerwartetes Argument " + quoted(argument) +
-                 ": Texte folgen auf --text oder kommen von der Standardeingabe.");
+            fail(i18n::format(i18n::tr("Unerwartetes Argument %1: Texte folgen auf --text oder "
+                                       "kommen von der Standardeingabe."),
+                              {quoted(argument)}));
             return;
         }
         command_ = commandNamed(argument);
         if (!command_)
-            fail("Unbekannter Befehl " + quoted(argument) +
-                 ", erwartet ist encrypt, decrypt, schedule oder checkerboard.");
+            fail(i18n::format(i18n::tr("Unbekannter Befehl %1, erwartet ist encrypt, decrypt, "
+                                       "schedule oder checkerboard."),
+                              {quoted(argument)}));
     }
 
     std::size_t takeOption(const std::vector<std::string>& arguments, std::size_t i) {
@@ -168,19 +183,19 @@ private:
         const std::string name = argument.substr(0, equals);
         const KnownOption* option = knownOption(name);
         if (!option) {
-            fail("Unbekannte Option " + quoted(name) + ".");
+            fail(i18n::format(i18n::tr("Unbekannte Option %1."), {quoted(name)}));
             return i;
         }
         if (!given_.insert(option->name).second)
-            fail("Die Option " + name + " ist mehrfach angegeben.");
+            fail(i18n::format(i18n::tr("Die Option %1 ist mehrfach angegeben."), {name}));
         std::string value;
         if (equals != std::string::npos) {
             if (!option->takesValue)
-                fail("Die Option " + name + " nimmt keinen Wert.");
+                fail(i18n::format(i18n::tr("Die Option %1 nimmt keinen Wert."), {name}));
             value = argument.substr(equals + 1);
         } else if (option->takesValue) {
             if (i + 1 == arguments.size()) {
-                fail("Die Option " + name + " braucht einen Wert.");
+                fail(i18n::format(i18n::tr("Die Option %1 braucht einen Wert."), {name}));
                 return i;
             }
             value = arguments[++i];
@@ -193,14 +208,14 @@ private:
     void checkCombination() {
         for (const std::string_view name : given_)
             if (!optionApplies(*command_, name)) {
-                fail("Die Option " + std::string(name) + " gilt nicht für " +
-                     std::string(commandName(*command_)) + ".");
+                fail(i18n::format(i18n::tr("Die Option %1 gilt nicht für %2."),
+                                  {name, commandName(*command_)}));
                 return;
             }
         if (options_.blanks && options_.automaticBlanks)
-            fail("--blanks und --auto-blanks schließen einander aus.");
+            fail(i18n::tr("--blanks und --auto-blanks schließen einander aus."));
         else if (options_.steps && options_.json)
-            fail("--steps und --json schließen einander aus.");
+            fail(i18n::tr("--steps und --json schließen einander aus."));
     }
 
     void fail(std::string message) {
@@ -222,6 +237,12 @@ parseArguments(const std::vector<std::string>& arguments) {
     return Scan{}.run(arguments);
 }
 
+std::optional<i18n::Language> requestedLanguage(const std::vector<std::string>& arguments) {
+    Scan scan;
+    static_cast<void>(scan.run(arguments));
+    return scan.language();
+}
+
 bool optionApplies(Command command, std::string_view option) {
     const KnownOption* known = knownOption(option);
     return known && (known->commands & (1u << static_cast<unsigned>(command))) != 0;
@@ -238,20 +259,23 @@ std::string versionText() {
     return std::string("vic-code-cli ") + VIC_VERSION + "\n";
 }
 
+// One message for each part, so that a new option changes one part's translation.
 std::string helpText() {
-    return R"(Aufruf: vic-code-cli BEFEHL [OPTIONEN]
+    std::string text = i18n::tr(R"(Aufruf: vic-code-cli BEFEHL [OPTIONEN]
 
 Der VIC-Code im Terminal, mit denselben Rechenschritten wie die Fenster von vic-code.
-
-Befehle:
+)");
+    text += '\n';
+    text += i18n::tr(R"(Befehle:
   encrypt         verschlüsselt den Klartext (Standardeingabe oder --text) und gibt
                   die Nachricht zum Absenden aus: Fünfergruppen mit der Kenngruppe
   decrypt         entschlüsselt eine Nachricht (Standardeingabe oder --text) und gibt
                   den Klartext aus, "/" als Leerzeichen
   schedule        gibt jede Zeile der Schlüsselableitung aus
   checkerboard    gibt die VIC-Code-Tabelle aus
-
-Schlüsselmaterial:
+)");
+    text += '\n';
+    text += i18n::tr(R"(Schlüsselmaterial:
   --keyword WORT  das Keyword der VIC-Code-Tabelle (nicht für schedule)
   --blanks A,B    die zwei Fehlstellen, je 0 bis 9 (Vorgabe 8,9)
   --auto-blanks   die Fehlstellen automatisch aus dem Schlüssel jeder Nachricht
@@ -264,20 +288,25 @@ Schlüsselmaterial:
                   die fünfstellige Zufallszahl (nicht für decrypt: dort ist sie
                   die Kenngruppe der Nachricht)
   --agent ZAHL    die Agenten-Kennzahl
-
-Ein- und Ausgabe:
+)");
+    text += '\n';
+    text += i18n::tr(R"(Ein- und Ausgabe:
   --text TEXT     der Klartext oder die Nachricht statt der Standardeingabe
   --file DATEI    Schlüsselmaterial und Text aus einer Übungsdatei (.vic);
                   Optionen der Befehlszeile gehen ihr vor
   --steps         jeden Zwischenwert Stufe für Stufe (encrypt, decrypt)
   --json          die ganze Rechnung als ein JSON-Objekt
+  --lang de|en    die Sprache der Meldungen und der Ausgabe, Deutsch oder Englisch
+                  (Vorgabe: die Sprache des Systems, sonst Deutsch)
   -h, --help      diese Hilfe
   --version       die Version
-
-Texte werden als UTF-8 gelesen und geschrieben. Rückgabewert: 0 bei Erfolg,
+)");
+    text += '\n';
+    text += i18n::tr(R"(Texte werden als UTF-8 gelesen und geschrieben. Rückgabewert: 0 bei Erfolg,
 1 wenn die Eingabe abgelehnt wird (die Meldung steht auf der Standardfehlerausgabe),
 2 bei einem Fehler im Aufruf. Mehr in "man vic-code-cli".
-)";
+)");
+    return text;
 }
 
 } // namespace cli

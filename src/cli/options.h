@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cipher/checkerboard.h"
+#include "runtime/translate.h"
 
 #include <optional>
 #include <string>
@@ -33,18 +34,24 @@ struct Options {
     std::optional<std::string> agent;
     bool steps = false;
     bool json = false;
+    std::optional<i18n::Language> language; // --lang
 };
 
 enum class Request { Help, Version };
 
 struct UsageFault {
-    std::string message; // German, UTF-8
+    std::string message; // in the interface's language, UTF-8
 };
 
 // The arguments after the program's name: the options of one command, a request
 // for the help or the version (wherever it stands), or what is wrong with them.
 [[nodiscard]] std::variant<Options, Request, UsageFault>
 parseArguments(const std::vector<std::string>& arguments);
+
+// The language --lang names, when the arguments give it rightly: read before the
+// arguments proper, so that their refusals and the help speak it.
+[[nodiscard]] std::optional<i18n::Language>
+requestedLanguage(const std::vector<std::string>& arguments);
 
 // Whether the option (its name, "--random") belongs to the command.
 [[nodiscard]] bool optionApplies(Command command, std::string_view option);

@@ -7,9 +7,11 @@
 #include "cipher/key_schedule.h"
 #include "cipher/transposition.h"
 #include "runtime/codepage.h"
+#include "runtime/translate.h"
 
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 
 namespace cli {
@@ -140,8 +142,9 @@ private:
     int fail(const Failure& failure) {
         err_ << Program << failure.message << '\n';
         if (failure.status == UsageError)
-            err_ << "Aufruf: vic-code-cli BEFEHL [OPTIONEN]; \"vic-code-cli --help\" zeigt die "
-                    "Hilfe.\n";
+            err_ << i18n::tr("Aufruf: vic-code-cli BEFEHL [OPTIONEN]; \"vic-code-cli --help\" "
+                             "zeigt die Hilfe.")
+                 << '\n';
         return failure.status;
     }
 
@@ -149,7 +152,7 @@ private:
         out_.flush();
         if (out_)
             return Success;
-        return fail({Refused, "Die Ausgabe lässt sich nicht schreiben."});
+        return fail({Refused, i18n::tr("Die Ausgabe lässt sich nicht schreiben.")});
     }
 
     std::istream& in_;
@@ -161,12 +164,15 @@ private:
 
 int run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
         std::ostream& err) {
+    std::optional<i18n::LanguageScope> language; // --lang, for this run
     try {
+        if (const auto asked = requestedLanguage(arguments))
+            language.emplace(*asked);
         return Run(in, out, err)(arguments);
     } catch (const std::bad_alloc&) {
-        err << Program << "Zu wenig Speicher für diese Eingabe.\n";
+        err << Program << i18n::tr("Zu wenig Speicher für diese Eingabe.") << '\n';
     } catch (...) {
-        err << Program << "Unerwarteter interner Fehler.\n";
+        err << Program << i18n::tr("Unerwarteter interner Fehler.") << '\n';
     }
     return Refused;
 }

@@ -154,6 +154,7 @@ public:
     QMenu* FileMenu;     // "Datei"
     QMenu* PracticeMenu; // "Übung"
     QMenu* ViewMenu;     // "Ansicht"
+    QMenu* ComboBox5;    // "Sprache / Language" in "Ansicht": the interface language
     QMenu* HelpMenu;     // "Hilfe"
 
     // ---- cell boards, built by FormCreate

@@ -4,10 +4,17 @@
 // has one handler and one shortcut.
 #include "main_window/Unit1.h"
 
+#include "platform/application/application.h"
+#include "platform/application/settings.h"
+#include "platform/application/texts.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
+#include <tuple>
 
 using namespace ui;
 
@@ -38,42 +45,80 @@ QAction* windowAction(QMenu* menu, QWidget& window, const char* name, const QStr
     return action;
 }
 
+// Keeps the choice for the next start; says so when it changes the language shown.
+void chooseLanguage(i18n::LanguageChoice choice) {
+    Settings settings;
+    if (settings.language() == choice)
+        return;
+    settings.setLanguage(choice);
+    if (i18n::languageOf(choice) != i18n::language())
+        MessageBox(QStringLiteral("Die Sprache wechselt beim nächsten Start. / The language "
+                                  "changes at the next start."),
+                   QStringLiteral("Sprache / Language"));
+}
+
+// "Sprache / Language": the setting of the interface language, in both languages so
+// that it is found in either; each language is named in its own.
+QMenu* languageMenu(QMenu* view) {
+    QMenu* menu = view->addMenu(QStringLiteral("&Sprache / Language"));
+    menu->setObjectName(QStringLiteral("ComboBox5"));
+    auto* group = new QActionGroup(menu);
+    const i18n::LanguageChoice stored = Settings().language();
+    const std::array<std::tuple<const char*, QString, i18n::LanguageChoice>, 3> entries{{
+        {"LanguageGermanAction", QStringLiteral("&Deutsch"), i18n::LanguageChoice::German},
+        {"LanguageEnglishAction", QStringLiteral("&English"), i18n::LanguageChoice::English},
+        {"LanguageSystemAction", ui::tr("&Systemsprache"), i18n::LanguageChoice::System},
+    }};
+    for (const auto& [name, text, choice] : entries) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setChecked(choice == stored);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu,
+                         [choice] { guarded([choice] { chooseLanguage(choice); }); });
+    }
+    return menu;
+}
+
 } // namespace
 
 void TForm1::buildMenuBar() {
     MainMenu = new QMenuBar;
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
 
-    FileMenu = MainMenu->addMenu(QStringLiteral("&Datei"));
+    FileMenu = MainMenu->addMenu(ui::tr("&Datei"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    pressing(FileMenu, "FileOpenAction", QStringLiteral("Ö&ffnen…"), BitBtn13);
-    pressing(FileMenu, "FileSaveAction", QStringLiteral("&Speichern…"), BitBtn12);
+    pressing(FileMenu, "FileOpenAction", ui::tr("Ö&ffnen…"), BitBtn13);
+    pressing(FileMenu, "FileSaveAction", ui::tr("&Speichern…"), BitBtn12);
     FileMenu->addSeparator();
-    pressing(FileMenu, "FilePrintAction", QStringLiteral("&Drucken…"), BitBtn14);
-    pressing(FileMenu, "FilePdfAction", QStringLiteral("Als &PDF speichern…"), BitBtn15);
+    pressing(FileMenu, "FilePrintAction", ui::tr("&Drucken…"), BitBtn14);
+    pressing(FileMenu, "FilePdfAction", ui::tr("Als &PDF speichern…"), BitBtn15);
     FileMenu->addSeparator();
-    pressing(FileMenu, "FileCloseAction", QStringLiteral("&Beenden"), BitBtn1);
+    pressing(FileMenu, "FileCloseAction", ui::tr("&Beenden"), BitBtn1);
 
-    PracticeMenu = MainMenu->addMenu(QStringLiteral("Ü&bung"));
+    PracticeMenu = MainMenu->addMenu(ui::tr("Ü&bung"));
     PracticeMenu->setObjectName(QStringLiteral("PracticeMenu"));
-    QAction* mode = PracticeMenu->addAction(QStringLiteral("Ü&bungsmodus: selbst rechnen"));
+    QAction* mode = PracticeMenu->addAction(ui::tr("Ü&bungsmodus: selbst rechnen"));
     mode->setObjectName(QStringLiteral("PracticeModeAction"));
     mode->setCheckable(true);
     connect(PracticeMenu, &QMenu::aboutToShow, mode,
             [this, mode] { mode->setChecked(CheckBox2->isChecked()); });
     connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
-    pressing(PracticeMenu, "PracticeCheckAction", QStringLiteral("&Prüfen"), BitBtn10);
-    pressing(PracticeMenu, "PracticeSolveAction", QStringLiteral("&Lösung zeigen"), BitBtn11);
+    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10);
+    pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11);
 
-    ViewMenu = MainMenu->addMenu(QStringLiteral("&Ansicht"));
+    ViewMenu = MainMenu->addMenu(ui::tr("&Ansicht"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    windowAction(ViewMenu, *this, "ZoomInAction", QStringLiteral("&Vergrößern"));
-    windowAction(ViewMenu, *this, "ZoomOutAction", QStringLiteral("Ver&kleinern"));
-    windowAction(ViewMenu, *this, "ZoomDesignAction", QStringLiteral("&Originalgröße"));
+    windowAction(ViewMenu, *this, "ZoomInAction", ui::tr("&Vergrößern"));
+    windowAction(ViewMenu, *this, "ZoomOutAction", ui::tr("Ver&kleinern"));
+    windowAction(ViewMenu, *this, "ZoomDesignAction", ui::tr("&Originalgröße"));
+    ViewMenu->addSeparator();
+    ComboBox5 = languageMenu(ViewMenu);
 
-    HelpMenu = MainMenu->addMenu(QStringLiteral("&Hilfe"));
+    HelpMenu = MainMenu->addMenu(ui::tr("&Hilfe"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    windowAction(HelpMenu, *this, "HelpAction", QStringLiteral("&Hilfe"));
+    windowAction(HelpMenu, *this, "HelpAction", ui::tr("&Hilfe"));
 
     setMenuBar(MainMenu);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -28,5 +30,95 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatTest,
                                          FormatCase{"missingArgument", "%3 bleibt", "%3 bleibt"},
                                          FormatCase{"trailingPercent", "50 %", "50 %"}),
                          CaseName{});
+
+// ---- The language from the environment and the setting
+
+struct EnvironmentCase {
+    const char* name;
+    i18n::LocaleEnvironment environment; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    i18n::Language expected;
+};
+
+class SystemLanguageTest : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(SystemLanguageTest, FollowsTheEnvironmentAsGettextDoes) {
+    EXPECT_EQ(i18n::systemLanguage(GetParam().environment), GetParam().expected);
+}
+
+constexpr auto German = i18n::Language::German;
+constexpr auto English = i18n::Language::English;
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, SystemLanguageTest,
+    testing::Values(
+        EnvironmentCase{"nothingSet", {}, German},
+        EnvironmentCase{"englishLang", {"", "", "", "en_US.UTF-8"}, English},
+        EnvironmentCase{"britishLangWithoutCodeset", {"", "", "", "en_GB"}, English},
+        EnvironmentCase{"germanLang", {"", "", "", "de_DE.UTF-8"}, German},
+        EnvironmentCase{"austrianLang", {"", "", "", "de_AT.UTF-8"}, German},
+        EnvironmentCase{"untranslatedLang", {"", "", "", "fr_FR.UTF-8"}, German},
+        EnvironmentCase{"messagesBeforeLang", {"", "", "en_US.UTF-8", "de_DE.UTF-8"}, English},
+        EnvironmentCase{"allBeforeMessages", {"", "de_DE.UTF-8", "en_US.UTF-8", ""}, German},
+        EnvironmentCase{"languageBeforeTheLocale", {"en", "", "", "de_DE.UTF-8"}, English},
+        EnvironmentCase{"languageGermanFirst", {"de:en", "", "", "en_US.UTF-8"}, German},
+        EnvironmentCase{
+            "languageSkipsUntranslated", {"fr_FR:fr:en_GB", "", "", "fr_FR.UTF-8"}, English},
+        // Without a language of the program in LANGUAGE the locale's own one decides.
+        EnvironmentCase{"languageOnlyUntranslated", {"fr:it", "", "", "en_US.UTF-8"}, English},
+        EnvironmentCase{"languageInCUtf8", {"en", "", "", "C.UTF-8"}, English},
+        EnvironmentCase{"cUtf8Alone", {"", "", "", "C.UTF-8"}, German},
+        // In the locale "C" gettext ignores LANGUAGE, and the texts stay German.
+        EnvironmentCase{"languageIgnoredInC", {"en", "C", "", "en_US.UTF-8"}, German},
+        EnvironmentCase{"languageIgnoredInPosix", {"en", "", "", "POSIX"}, German}),
+    CaseName{});
+
+TEST(LanguageChoice, TheSettingGoesBeforeTheEnvironment) {
+    const i18n::LocaleEnvironment english{"", "", "", "en_US.UTF-8"};
+    const i18n::LocaleEnvironment german{"", "", "", "de_DE.UTF-8"};
+    EXPECT_EQ(i18n::languageOf(i18n::LanguageChoice::German, english), German);
+    EXPECT_EQ(i18n::languageOf(i18n::LanguageChoice::English, german), English);
+    EXPECT_EQ(i18n::languageOf(i18n::LanguageChoice::System, english), English);
+    EXPECT_EQ(i18n::languageOf(i18n::LanguageChoice::System, german), German);
+}
+
+TEST(LanguageChoice, CodesAreDeAndEn) {
+    EXPECT_EQ(i18n::languageOfCode("de"), German);
+    EXPECT_EQ(i18n::languageOfCode("en"), English);
+    EXPECT_EQ(i18n::languageOfCode("EN"), std::nullopt);
+    EXPECT_EQ(i18n::languageOfCode("en_US"), std::nullopt);
+    EXPECT_EQ(i18n::languageOfCode(""), std::nullopt);
+}
+
+// ---- The English catalogue, found beside the test program in the build tree
+
+TEST(Catalogue, EnglishWorksWhereNoEnglishLocaleIsInstalled) {
+    // The environment names a locale the system does not have; the numbers' locale
+    // stays as it is.
+    ::setenv("LC_ALL", "en_ZZ.UTF-8", 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
+    {
+        const i18n::LanguageScope english(English);
+        EXPECT_EQ(i18n::language(), English);
+        EXPECT_STREQ(i18n::tr("Unbekannte Option %1."), "Unknown option %1.");
+        EXPECT_STREQ(i18n::tr("&Datei"), "&File");
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_STRNE(std::setlocale(LC_MESSAGES, nullptr), "C");
+    }
+    ::unsetenv("LC_ALL");
+    EXPECT_EQ(i18n::language(), German);
+    EXPECT_STREQ(i18n::tr("Unbekannte Option %1."), "Unbekannte Option %1.");
+}
+
+// A text the catalogue lacks stays German, with or without a context and in either form.
+TEST(Catalogue, AMissingTextStaysGerman) {
+    for (const auto language : {German, English}) {
+        const i18n::LanguageScope scope(language);
+        EXPECT_STREQ(i18n::tr("Kein Text des Katalogs"), "Kein Text des Katalogs");
+        EXPECT_STREQ(i18n::trc("Kontext", "Kein Text des Katalogs"), "Kein Text des Katalogs");
+        EXPECT_STREQ(i18n::trn("%1 Ziffer", "%1 Ziffern", 1), "%1 Ziffer");
+        EXPECT_STREQ(i18n::trn("%1 Ziffer", "%1 Ziffern", 2), "%1 Ziffern");
+        EXPECT_STREQ(i18n::tr(""), "");
+    }
+}
 
 } // namespace
