@@ -2,6 +2,7 @@
 
 #include "quoted.h"
 #include "runtime/runtime.h"
+#include "runtime/translate.h"
 
 #include <array>
 #include <cstdint>
@@ -83,7 +84,7 @@ std::optional<std::string> storeFlag(Options& o, const std::string&) {
 
 constexpr unsigned KeyCommands = ForEncrypt | ForDecrypt | ForCheckerboard;
 
-const std::array<KnownOption, 12> KnownOptions{{
+const std::array<KnownOption, 13> KnownOptions{{
     {"--text", true, ForEncrypt | ForDecrypt, storeText<&Options::text>},
     {"--file", true, ForAll, storeText<&Options::file>},
     {"--keyword", true, KeyCommands, storeText<&Options::keyword>},
@@ -97,6 +98,7 @@ const std::array<KnownOption, 12> KnownOptions{{
     {"--agent", true, ForAll, storeText<&Options::agent>},
     {"--steps", false, ForEncrypt | ForDecrypt, storeFlag<&Options::steps>},
     {"--json", false, ForAll, storeFlag<&Options::json>},
+    {"--jsonl", false, ForEncrypt | ForDecrypt | ForSchedule, storeFlag<&Options::jsonLines>},
 }};
 
 const KnownOption* knownOption(std::string_view name) {
@@ -201,6 +203,9 @@ private:
             fail("--blanks und --auto-blanks schließen einander aus.");
         else if (options_.steps && options_.json)
             fail("--steps und --json schließen einander aus.");
+        else if (options_.jsonLines && (options_.steps || options_.json))
+            fail(i18n::format(i18n::tr("%1 und --jsonl schließen einander aus."),
+                              {options_.steps ? "--steps" : "--json"}));
     }
 
     void fail(std::string message) {
@@ -271,6 +276,10 @@ Ein- und Ausgabe:
                   Optionen der Befehlszeile gehen ihr vor
   --steps         jeden Zwischenwert Stufe für Stufe (encrypt, decrypt)
   --json          die ganze Rechnung als ein JSON-Objekt
+  --jsonl         viele Übungen auf einmal (encrypt, decrypt, schedule): je Zeile
+                  eine Übungsdatei als JSON, von der Standardeingabe oder aus der
+                  Datei von --file; je Zeile ein Ergebnis wie mit --json, in einer
+                  Zeile; eine abgelehnte Zeile bekommt ihren Fehler als Ergebnis
   -h, --help      diese Hilfe
   --version       die Version
 

@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::string> agent;
     bool steps = false;
     bool json = false;
+    bool jsonLines = false; // the batch mode: one exercise a line, one JSON result a line
 };
 
 enum class Request { Help, Version };
