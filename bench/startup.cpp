@@ -275,26 +275,23 @@ void printPhases(int runs) {
         std::printf("  %-28s %9.1f ms\n", qPrintable(name), median(steps[name]));
 }
 
-void printOpenings(int runs) {
-    const std::pair<QString, const char*> windows[] = {
-        {ChildOpenForm2, "Form2 (Transpositionstabelle erstellen)"},
-        {ChildOpenForm3, "Form3 (Nachricht decodieren)"},
-        {ChildOpenForm4, "Form4 (Fehlstellen automatisch berechnen)"}};
-    std::printf("\nThe first opening of each window after start-up, the click to its painted\n"
-                "frame (median and quartiles of %d cold starts)\n",
-                runs);
-    for (const auto& [mode, name] : windows) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            const ChildRun run = startChild(mode);
-            if (run.has("open") && run.has("opened"))
-                times.push_back(msBetween(run.at("open"), run.at("opened")));
-        }
-        std::printf("  %-44s %s ms\n", name, spread(times, "%.1f").c_str());
-    }
+} // namespace
+
+std::vector<std::pair<QString, const char*>> windowOpenings() {
+    return {{ChildOpenForm2, "Form2 (Transpositionstabelle erstellen)"},
+            {ChildOpenForm3, "Form3 (Nachricht decodieren)"},
+            {ChildOpenForm4, "Form4 (Fehlstellen automatisch berechnen)"}};
 }
 
-} // namespace
+std::vector<double> firstOpeningTimes(const QString& mode, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const ChildRun run = startChild(mode);
+        if (run.has("open") && run.has("opened"))
+            times.push_back(msBetween(run.at("open"), run.at("opened")));
+    }
+    return times;
+}
 
 int runChild(const QString& mode, int argc, char** argv) {
     if (mode == ChildProgram)
@@ -352,7 +349,6 @@ void reportStartup(int runs) {
                 median(mainWindow.idleMiB) - median(emptyWindow.idleMiB));
     std::printf("  %-32s %19s ms\n", "after it, the other windows built",
                 spread(mainWindow.paintToStarted, "%.1f").c_str());
-    printOpenings(runs);
     printPhases(runs);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -17,11 +19,17 @@ inline const QString ChildOpenForm2 = QStringLiteral("open-Form2");
 inline const QString ChildOpenForm3 = QStringLiteral("open-Form3");
 inline const QString ChildOpenForm4 = QStringLiteral("open-Form4");
 
+// The child modes that open a window, each with the window's name.
+[[nodiscard]] std::vector<std::pair<QString, const char*>> windowOpenings();
+// The click to the first painted frame of the window that the child mode opens,
+// once in each of `runs` cold starts.
+[[nodiscard]] std::vector<double> firstOpeningTimes(const QString& mode, int runs);
+
 // Runs a child mode in this process; the process's exit code.
 int runChild(const QString& mode, int argc, char** argv);
 
 // Starts the children `runs` times each, the program and the empty window in pairs
-// one after the other, and prints the start-up, memory and window tables.
+// one after the other, and prints the start-up and memory tables.
 void reportStartup(int runs);
 
 } // namespace bench
