@@ -201,6 +201,7 @@ private:
     void scheduleFlush();
     void flushPending();
     void paintPanel(QPainter& painter, QRgb background, const QRect& area) const;
+    void paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const;
     struct PaintedText {
         QString text;
         QRgb color;
