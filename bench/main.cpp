@@ -46,7 +46,7 @@ bool parse(int argc, char** argv, Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return bench::runChild(QString::fromLatin1(argv[2]), argc, argv);
 
     Options options;

@@ -106,6 +106,7 @@ public:
     void add(const Cell& cell);
 
     [[nodiscard]] int count() const { return static_cast<int>(cells_.size()); }
+    [[nodiscard]] Kind kind() const { return kind_; }
     [[nodiscard]] const Cell& cell(int slot) const { return cells_.at(index(slot)); }
 
     [[nodiscard]] const std::string& text(int slot) const { return cell(slot).text; }
