@@ -153,6 +153,11 @@ void Application::CompleteStartup() {
         return;
     BuildDeferredForms();
     restorePlatformFont();
+    // The windows not shown yet get ready for their first opening while the program
+    // waits, after the work queued so far.
+    for (Form* form : forms_)
+        if (!form->isVisible())
+            QMetaObject::invokeMethod(form, &Form::prepareFirstOpening, Qt::QueuedConnection);
     startupComplete_ = true;
     while (!startupWork_.empty()) {
         const auto task = std::move(startupWork_.front());
