@@ -1,9 +1,12 @@
-// vic-bench: start-up of the program against an empty window of the same size (the
-// ratio within pairs of cold starts), its memory at its peak and once it waits, the
-// first opening of each window, and the time of each stage including its repaint.
-//   vic-bench [--runs N] [--repeats N] [--only frames|startup|stages] [--stage TEXT]
+// vic-bench: the table of frame goals (every zoom step, the worst pastes, the first
+// opening of each window), start-up of the program against a plain copy of its main
+// window, an empty window of the same size and one with a label (the ratios within
+// rounds of cold starts), its memory at its peak and once it waits, the time of each
+// stage including its repaint, and the messages a second of vic-code-cli --jsonl.
+//   vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|batch] [--stage TEXT]
 // Runs on the offscreen platform, on a screen of 1920 x 1080, unless QT_QPA_PLATFORM
 // names another platform or gives offscreen options.
+#include "batch.h"
 #include "frames.h"
 #include "stages.h"
 #include "startup.h"
@@ -40,7 +43,7 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
     }
     return options.only.empty() || options.only == "startup" || options.only == "stages" ||
-           options.only == "frames";
+           options.only == "frames" || options.only == "batch";
 }
 
 } // namespace
@@ -51,9 +54,10 @@ int main(int argc, char** argv) {
 
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: vic-bench [--runs N] [--repeats N] [--only frames|startup|stages] "
-                     "[--stage TEXT]\n");
+        std::fprintf(
+            stderr,
+            "usage: vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|batch] "
+            "[--stage TEXT]\n");
         return 2;
     }
     // The children inherit the platform: offscreen, on a screen where the windows open
@@ -69,5 +73,7 @@ int main(int argc, char** argv) {
         bench::reportStartup(options.runs);
     if (wanted("stages"))
         bench::reportStages(options.repeats, options.stage);
+    if (wanted("batch"))
+        bench::reportBatch(20000);
     return 0;
 }
