@@ -71,7 +71,7 @@ public:
         }
         out_.flush();
         if (!out_) {
-            err_ << ProgramPrefix << unwritableOutput() << '\n';
+            err_ << Program << unwritableOutput() << '\n';
             return Refused;
         }
         return refused_ ? Refused : Success;
@@ -109,7 +109,7 @@ private:
         }
         const auto& [text, notice] = std::get<CommandOutput>(output);
         if (notice)
-            err_ << ProgramPrefix
+            err_ << Program
                  << i18n::format(i18n::tr("Zeile %1: %2"), {i18n::number(number), *notice}) << '\n';
         out_ << text;
     }
@@ -139,7 +139,7 @@ int runJsonLines(const Options& options, std::istream& in, std::ostream& out, st
         return batch(in);
     std::ifstream file(*options.file, std::ios::binary);
     if (!file) {
-        err << ProgramPrefix
+        err << Program
             << i18n::format(i18n::tr("Die Datei %1 lässt sich nicht öffnen."),
                             {cli::quoted(*options.file)})
             << '\n';

@@ -13,7 +13,7 @@
 namespace cli {
 
 // What starts each line the tool writes to standard error.
-inline constexpr std::string_view ProgramPrefix = "vic-code-cli: ";
+inline constexpr std::string_view Program = "vic-code-cli: ";
 
 struct CommandOutput {
     std::string text;                  // for standard output, ending in a line break

@@ -54,14 +54,14 @@ public:
             return fail(*failure);
         const auto& [text, notice] = std::get<CommandOutput>(output);
         if (notice)
-            err_ << ProgramPrefix << *notice << '\n';
+            err_ << Program << *notice << '\n';
         out_ << text;
         return finish();
     }
 
 private:
     int fail(const Failure& failure) {
-        err_ << ProgramPrefix << failure.message << '\n';
+        err_ << Program << failure.message << '\n';
         if (failure.status == UsageError)
             err_ << "Aufruf: vic-code-cli BEFEHL [OPTIONEN]; \"vic-code-cli --help\" zeigt die "
                     "Hilfe.\n";
@@ -208,9 +208,9 @@ int run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
     try {
         return Run(in, out, err)(arguments);
     } catch (const std::bad_alloc&) {
-        err << ProgramPrefix << "Zu wenig Speicher für diese Eingabe.\n";
+        err << Program << "Zu wenig Speicher für diese Eingabe.\n";
     } catch (...) {
-        err << ProgramPrefix << "Unerwarteter interner Fehler.\n";
+        err << Program << "Unerwarteter interner Fehler.\n";
     }
     return Refused;
 }

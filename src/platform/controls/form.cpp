@@ -220,10 +220,13 @@ void Form::prepareFirstOpening() {
         return;
     // Drawn once where nobody sees it, it is polished by the style, and the glyphs of
     // its texts and the style's pictures of its controls are cached before it first
-    // shows. Its native window is made as it shows: the window's frame is known only
-    // from then on, and where it fits on the screen is worked out with it.
-    QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
-    render(&scratch);
+    // shows; drawn in strips, it takes a picture of a strip's size for the while.
+    // Its native window is made as it shows: the window's frame is known only from
+    // then on, and where it fits on the screen is worked out with it.
+    constexpr int Strip = 256;
+    QImage scratch(QSize(width(), Strip), QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < height(); top += Strip)
+        render(&scratch, QPoint(), QRegion(0, top, width(), Strip));
 }
 
 void Form::showInFront() {
