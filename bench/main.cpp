@@ -1,9 +1,13 @@
-// vic-bench: start-up of the program against an empty window of the same size (the
-// ratio within pairs of cold starts), its memory at its peak and once it waits, the
-// first opening of each window, and the time of each stage including its repaint.
-//   vic-bench [--runs N] [--repeats N] [--only startup|stages] [--stage TEXT]
+// vic-bench: the table of frame goals (every zoom step, the worst pastes, the first
+// opening of each window), start-up of the program against a plain copy of its main
+// window, an empty window of the same size and one with a label (the ratios within
+// rounds of cold starts), its memory at its peak and once it waits, the time of each
+// stage including its repaint, and the messages a second of vic-code-cli --jsonl.
+//   vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|batch] [--stage TEXT]
 // Runs on the offscreen platform, on a screen of 1920 x 1080, unless QT_QPA_PLATFORM
 // names another platform or gives offscreen options.
+#include "batch.h"
+#include "frames.h"
 #include "stages.h"
 #include "startup.h"
 
@@ -38,28 +42,38 @@ bool parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return options.only.empty() || options.only == "startup" || options.only == "stages";
+    return options.only.empty() || options.only == "startup" || options.only == "stages" ||
+           options.only == "frames" || options.only == "batch";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
         return bench::runChild(QString::fromLatin1(argv[2]), argc, argv);
 
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--only startup|stages] "
-                             "[--stage TEXT]\n");
+        std::fprintf(
+            stderr,
+            "usage: vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|batch] "
+            "[--stage TEXT]\n");
         return 2;
     }
     // The children inherit the platform: offscreen, on a screen where the windows open
     // as designed, unless QT_QPA_PLATFORM names another or gives offscreen options.
     ui::useOffscreenScreen({1920, 1080});
     QApplication qtApplication(argc, argv);
-    if (options.only != "stages")
+    const auto wanted = [&](const char* part) {
+        return options.only.empty() || options.only == part;
+    };
+    if (wanted("frames"))
+        bench::reportFrameGoals(options.repeats, options.runs);
+    if (wanted("startup"))
         bench::reportStartup(options.runs);
-    if (options.only != "startup")
+    if (wanted("stages"))
         bench::reportStages(options.repeats, options.stage);
+    if (wanted("batch"))
+        bench::reportBatch(20000);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "stages.h"
 
 #include "measure.h"
+#include "session.h"
 
 #include "cipher/groups.h"
 #include "decoding_window/Unit3.h"
@@ -12,9 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QWindow>
 #include <cstdio>
 #include <memory>
 
@@ -172,6 +171,15 @@ std::string sizeName(int length) {
                                : std::to_string(length / KiB) + " KB";
 }
 
+// The same with every line break a carriage return and a line feed, as text copied
+// on Windows comes.
+QString proseTextCrLf(int length) {
+    QString text = proseText(length);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text.truncate(length);
+    return text;
+}
+
 // Paste, cleaning and both five-group toggles of a pasted text of each size.
 void addHugeTextStages(std::vector<Stage>& stages) {
     for (const int length : {100 * KiB, KiB * KiB, 10 * KiB * KiB}) {
@@ -308,30 +316,6 @@ void addPracticeStages(std::vector<Stage>& stages) {
                       OneFrameMs});
 }
 
-// One fresh window set, shown as the program shows it, with message boxes recorded
-// instead of shown.
-class Session {
-public:
-    Session() {
-        windows_ = std::make_unique<support::WindowHarness>();
-        Form1->show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!(Form1->windowHandle() && Form1->windowHandle()->isExposed()) &&
-               waited.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        flushRepaint();
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    // The boxes shown since the last call.
-    int takeBoxes() { return static_cast<int>(windows_->takeMessages().size()); }
-
-private:
-    std::unique_ptr<support::WindowHarness> windows_;
-};
-
 // "  within 16 ms" or "  OVER 16 ms" for a stage with a budget.
 std::string withinBudget(const Stage& stage, double ms) {
     if (stage.budgetMs <= 0)
@@ -402,6 +386,27 @@ std::vector<Stage> stageTable() {
     addPracticeStages(stages);
     addHugeTextStages(stages);
     return stages;
+}
+
+std::vector<Stage> frameGoalStages() {
+    const int length = 10 * KiB * KiB;
+    return {
+        {"paste 10 MB into Memo1 (Ctrl+V), LF", [length] { readyToPaste(proseText(length)); },
+         pasteIntoFocus, OneFrameMs},
+        {"paste 10 MB into Memo1 (Ctrl+V), CR LF",
+         [length] { readyToPaste(proseTextCrLf(length)); }, pasteIntoFocus, OneFrameMs},
+    };
+}
+
+std::vector<double> timeStage(const Stage& stage, int repeats) {
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        Session session;
+        stage.prepare();
+        flushRepaint();
+        times.push_back(timeWithRepaint(stage.run).ms);
+    }
+    return times;
 }
 
 void reportStages(int repeats, const std::string& matching) {

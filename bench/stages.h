@@ -21,6 +21,12 @@ struct Stage {
 // The stages measured, in the order printed.
 [[nodiscard]] std::vector<Stage> stageTable();
 
+// The stages that the table of frame goals holds: the worst pastes.
+[[nodiscard]] std::vector<Stage> frameGoalStages();
+
+// The stage's time with its repaint, once on each of `repeats` fresh window sets.
+[[nodiscard]] std::vector<double> timeStage(const Stage& stage, int repeats);
+
 // Times every stage whose name contains `matching` `repeats` times and prints the table.
 void reportStages(int repeats, const std::string& matching = {});
 

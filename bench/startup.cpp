@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "measure.h"
+#include "plain_copy.h"
 
 #include "app/windows.h"
 #include "blank_window/Unit4.h"
@@ -9,7 +10,9 @@
 #include "transposition_window/Unit2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QWidget>
@@ -24,8 +27,18 @@ namespace {
 // Taken while the process initialises, just before main(): the child's own start.
 const std::int64_t processMain = nowNs();
 
-// The main window's designed size less the window frame: its client area.
-const QSize MainWindowSize(1448 - ui::FrameWidth, 957 - ui::FrameHeight);
+// The main window's designed size less the window frame: its client area without the
+// menu bar. The children take the main window's real size from the parent.
+const QSize DesignedClientSize(1448 - ui::FrameWidth, 957 - ui::FrameHeight);
+
+QSize sizeOf(const char* text) {
+    const QStringList parts = QString::fromLatin1(text).split(QLatin1Char('x'));
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : DesignedClientSize;
+}
+
+QString textOf(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
 
 // Calls `then` with the time once the first paint of a window (any window, or the
 // one given) is complete: the paint posts an event, which is delivered after the
@@ -149,8 +162,9 @@ int openWindow(int argc, char** argv, const QString& mode) {
     return 0;
 }
 
-// An empty window of the main window's size, shown the same way; with a label,
-// the fixed cost of the first text (the font system's start) shows as well.
+// An empty window of the main window's size (the child's argument, "1432x942"),
+// shown the same way; with a label, the fixed cost of the first text (the font
+// system's start) shows as well.
 int empty(int argc, char** argv, bool withLabel) {
     QApplication qtApplication(argc, argv);
     Marks marks;
@@ -163,10 +177,47 @@ int empty(int argc, char** argv, bool withLabel) {
         new QLabel(QStringLiteral("DER VIC-Code - Encoding"), &window);
     window.setWindowTitle(QStringLiteral("leer"));
     window.move(226, 82);
-    window.resize(MainWindowSize);
+    window.resize(argc > 3 ? sizeOf(argv[3]) : DesignedClientSize);
     window.show();
     QApplication::exec();
     printMarks(marks);
+    return 0;
+}
+
+// The plain copy of the main window (the child's argument names the description),
+// shown as the program shows its window. The description is read first; its reading
+// is marked, as it is no part of the floor.
+int plainCopy(int argc, char** argv) {
+    QApplication qtApplication(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Marks marks;
+    marks.emplace_back("reading", nowNs());
+    const auto description = argc > 3 ? readDescription(QString::fromLocal8Bit(argv[3]))
+                                      : std::optional<WindowDescription>();
+    if (!description) {
+        std::fprintf(stderr, "vic-bench: the plain copy has no description\n");
+        return 2;
+    }
+    marks.emplace_back("read", nowNs());
+    const FirstPaint painted([&](std::int64_t ns) {
+        marks.emplace_back("painted", ns);
+        endWhenIdle(marks);
+    });
+    const std::unique_ptr<QWidget> window = buildPlainCopy(*description);
+    window->show();
+    QApplication::exec();
+    printMarks(marks);
+    return 0;
+}
+
+// Describes the main window for the plain copy into the file the argument names.
+int describe(int argc, char** argv) {
+    QApplication qtApplication(argc, argv);
+    if (argc < 4 || !writeDescription(describeMainWindow(), QString::fromLocal8Bit(argv[3]))) {
+        std::fprintf(stderr, "vic-bench: cannot describe the main window\n");
+        return 2;
+    }
+    std::printf("described\n");
     return 0;
 }
 
@@ -198,13 +249,14 @@ struct ChildRun {
 };
 
 // Starts a child and waits for its end.
-ChildRun startChild(const QString& mode) {
+ChildRun startChild(const QString& mode, const QStringList& arguments = {}) {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
     ChildRun run;
     run.spawnNs = nowNs();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{QStringLiteral("--child"), mode} + arguments);
     if (!child.waitForFinished(60000) || child.exitCode() != 0) {
         std::fprintf(stderr, "vic-bench: the %s child failed\n", qPrintable(mode));
         return run;
@@ -232,7 +284,9 @@ struct Summary {
     [[nodiscard]] bool add(const ChildRun& run) {
         if (!run.has("painted") || !run.has("idle"))
             return false;
-        spawnToPaint.push_back(msBetween(run.spawnNs, run.at("painted")));
+        // The plain copy's reading of its description is no part of its start-up.
+        const double reading = run.has("read") ? msBetween(run.at("reading"), run.at("read")) : 0;
+        spawnToPaint.push_back(msBetween(run.spawnNs, run.at("painted")) - reading);
         mainToPaint.push_back(msBetween(run.at("main"), run.at("painted")));
         rssMiB.push_back(mib(run.at("rss")));
         idleMiB.push_back(mib(run.at("idle")));
@@ -275,32 +329,66 @@ void printPhases(int runs) {
         std::printf("  %-28s %9.1f ms\n", qPrintable(name), median(steps[name]));
 }
 
-void printOpenings(int runs) {
-    const std::pair<QString, const char*> windows[] = {
-        {ChildOpenForm2, "Form2 (Transpositionstabelle erstellen)"},
-        {ChildOpenForm3, "Form3 (Nachricht decodieren)"},
-        {ChildOpenForm4, "Form4 (Fehlstellen automatisch berechnen)"}};
-    std::printf("\nThe first opening of each window after start-up, the click to its painted\n"
-                "frame (median and quartiles of %d cold starts)\n",
-                runs);
-    for (const auto& [mode, name] : windows) {
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            const ChildRun run = startChild(mode);
-            if (run.has("open") && run.has("opened"))
-                times.push_back(msBetween(run.at("open"), run.at("opened")));
-        }
-        std::printf("  %-44s %s ms\n", name, spread(times, "%.1f").c_str());
+void printStartup(const Summary (&summaries)[4], const std::vector<double> (&ratios)[4], QSize size,
+                  int runs) {
+    std::printf("Start-up to the first painted frame (platform %s%s, %d rounds of cold starts,\n"
+                "each child waited for to its end; median and quartiles)\n",
+                qPrintable(QGuiApplication::platformName()),
+                qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ? ", session bus" : "", runs);
+    std::printf("  %-40s %22s %14s %10s %10s\n", "", "start->paint", "main()->paint", "peak RSS",
+                "idle RSS");
+    const auto row = [](const std::string& name, const Summary& summary) {
+        std::printf("  %-40s %19s ms %11.1f ms %6.1f MiB %6.1f MiB\n", name.c_str(),
+                    spread(summary.spawnToPaint, "%.1f").c_str(), median(summary.mainToPaint),
+                    median(summary.rssMiB), median(summary.idleMiB));
+    };
+    const std::string measures =
+        QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString();
+    row("main window (vic-code start-up)", summaries[0]);
+    row("plain copy of its widget tree", summaries[1]);
+    row("empty QWidget " + measures, summaries[2]);
+    row("the same with one QLabel", summaries[3]);
+    const char* names[] = {"", "plain copy", "empty window", "one-label window"};
+    for (int kind = 1; kind < 4; ++kind) {
+        const Quartiles q = quartiles(ratios[kind]);
+        std::printf("  %-40s %22s %14s %+6.1f MiB %+6.1f MiB%s\n",
+                    (std::string("paired ratio to the ") + names[kind]).c_str(),
+                    spread(ratios[kind], "%.2f").c_str(), "",
+                    median(summaries[0].rssMiB) - median(summaries[kind].rssMiB),
+                    median(summaries[0].idleMiB) - median(summaries[kind].idleMiB),
+                    kind == 1 ? (q.median <= 1.05 ? "  within 1.05" : "  OVER 1.05") : "");
     }
+    std::printf("  %-40s %19s ms\n", "after it, the other windows built",
+                spread(summaries[0].paintToStarted, "%.1f").c_str());
 }
 
 } // namespace
+
+std::vector<std::pair<QString, const char*>> windowOpenings() {
+    return {{ChildOpenForm2, "Form2 (Transpositionstabelle erstellen)"},
+            {ChildOpenForm3, "Form3 (Nachricht decodieren)"},
+            {ChildOpenForm4, "Form4 (Fehlstellen automatisch berechnen)"}};
+}
+
+std::vector<double> firstOpeningTimes(const QString& mode, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const ChildRun run = startChild(mode);
+        if (run.has("open") && run.has("opened"))
+            times.push_back(msBetween(run.at("open"), run.at("opened")));
+    }
+    return times;
+}
 
 int runChild(const QString& mode, int argc, char** argv) {
     if (mode == ChildProgram)
         return program(argc, argv);
     if (mode == ChildEmpty || mode == ChildLabel)
         return empty(argc, argv, mode == ChildLabel);
+    if (mode == ChildCopy)
+        return plainCopy(argc, argv);
+    if (mode == ChildDescribe)
+        return describe(argc, argv);
     if (mode == ChildPhases)
         return phases(argc, argv);
     if (mode == ChildOpenForm2 || mode == ChildOpenForm3 || mode == ChildOpenForm4)
@@ -310,49 +398,42 @@ int runChild(const QString& mode, int argc, char** argv) {
 }
 
 void reportStartup(int runs) {
+    // The main window as the program shows it: its size for the empty windows, its
+    // widget tree for the plain copy.
+    // It is described by a child, so that this process stays as small as the children
+    // it starts, which inherit its peak of memory.
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("vic-bench-main-window-%1.bin").arg(QCoreApplication::applicationPid()));
+    startChild(ChildDescribe, {path});
+    const WindowDescription description = readDescription(path).value_or(WindowDescription{});
+    const QStringList size{textOf(description.geometry.size())};
+    const std::pair<QString, QStringList> kinds[] = {
+        {ChildProgram, {}}, {ChildCopy, {path}}, {ChildEmpty, size}, {ChildLabel, size}};
     // One start of each to fill the file cache; not counted.
-    startChild(ChildEmpty);
-    startChild(ChildProgram);
-    // Each pair runs one child after the other, in alternating order, so that both
-    // see the same state of the machine; the ratio is taken within the pair.
-    Summary emptyWindow, labelWindow, mainWindow;
-    std::vector<double> ratios;
+    for (const auto& [mode, arguments] : kinds)
+        startChild(mode, arguments);
+    // Each round starts the four one after the other, in turns beginning with another,
+    // so that all see the same state of the machine; the ratios are taken within the
+    // round.
+    Summary summaries[4];
+    std::vector<double> ratios[4]; // the program's to each, the first its own
     for (int i = 0; i < runs; ++i) {
-        const bool programFirst = i % 2 == 1;
-        const ChildRun first = startChild(programFirst ? ChildProgram : ChildEmpty);
-        const ChildRun second = startChild(programFirst ? ChildEmpty : ChildProgram);
-        const ChildRun& programRun = programFirst ? first : second;
-        const ChildRun& emptyRun = programFirst ? second : first;
-        if (mainWindow.add(programRun) && emptyWindow.add(emptyRun))
-            ratios.push_back(mainWindow.spawnToPaint.back() / emptyWindow.spawnToPaint.back());
-        static_cast<void>(labelWindow.add(startChild(ChildLabel)));
+        ChildRun round[4];
+        for (int k = 0; k < 4; ++k) {
+            const int kind = (i + k) % 4;
+            round[kind] = startChild(kinds[kind].first, kinds[kind].second);
+        }
+        bool complete = true;
+        for (int kind = 0; kind < 4; ++kind)
+            complete = summaries[kind].add(round[kind]) && complete;
+        if (!complete)
+            continue;
+        for (int kind = 1; kind < 4; ++kind)
+            ratios[kind].push_back(summaries[0].spawnToPaint.back() /
+                                   summaries[kind].spawnToPaint.back());
     }
-
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    std::printf("Start-up to the first painted frame (platform %s, %d pairs of cold starts, each\n"
-                "child waited for to its end; median and quartiles)\n",
-                qPrintable(QGuiApplication::platformName()), runs);
-    std::printf("  %-32s %22s %14s %10s %10s\n", "", "start->paint", "main()->paint", "peak RSS",
-                "idle RSS");
-    const auto row = [](const char* name, const Summary& summary) {
-        std::printf("  %-32s %19s ms %11.1f ms %6.1f MiB %6.1f MiB\n", name,
-                    spread(summary.spawnToPaint, "%.1f").c_str(), median(summary.mainToPaint),
-                    median(summary.rssMiB), median(summary.idleMiB));
-    };
-    row(qPrintable(QStringLiteral("empty QWidget %1 x %2")
-                       .arg(MainWindowSize.width())
-                       .arg(MainWindowSize.height())),
-        emptyWindow);
-    row("the same with one QLabel", labelWindow);
-    row("main window (vic-code start-up)", mainWindow);
-    std::printf("  %-32s %22s %14s %+6.1f MiB %+6.1f MiB\n",
-                offscreen ? "paired ratio to it (<= 2.5)" : "paired ratio to it (<= 1.6)",
-                spread(ratios, "%.2f").c_str(), "",
-                median(mainWindow.rssMiB) - median(emptyWindow.rssMiB),
-                median(mainWindow.idleMiB) - median(emptyWindow.idleMiB));
-    std::printf("  %-32s %19s ms\n", "after it, the other windows built",
-                spread(mainWindow.paintToStarted, "%.1f").c_str());
-    printOpenings(runs);
+    QFile::remove(path);
+    printStartup(summaries, ratios, description.geometry.size(), runs);
     printPhases(runs);
 }
 

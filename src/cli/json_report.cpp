@@ -110,13 +110,19 @@ Json tableFields(const cipher::DisruptedTable& table, std::string_view cells) {
     return {{"width", table.width}, {"rows", rows}, {"triangle", triangle}};
 }
 
-std::string text(const Json& json) {
-    return json.dump(2) + "\n";
-}
+// The object as text in the layout, with a line break at the end.
+struct Text {
+    JsonLayout layout;
+    std::string operator()(const Json& json) const {
+        return json.dump(layout == JsonLayout::OneLine ? -1 : 2) + "\n";
+    }
+};
 
 } // namespace
 
-std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encryption& e) {
+std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encryption& e,
+                           JsonLayout layout) {
+    const Text text{layout};
     return text({
         {"command", "encrypt"},
         {"key", keyJson(key, {})},
@@ -138,7 +144,9 @@ std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encrypt
     });
 }
 
-std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decryption& d) {
+std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decryption& d,
+                           JsonLayout layout) {
+    const Text text{layout};
     return text({
         {"command", "decrypt"},
         {"key", keyJson(key, {.random = false})},
@@ -159,7 +167,9 @@ std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decrypt
     });
 }
 
-std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedule& schedule) {
+std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedule& schedule,
+                         JsonLayout layout) {
+    const Text text{layout};
     return text({
         {"command", "schedule"},
         {"key", keyJson(key, {.board = false})},
@@ -170,6 +180,7 @@ std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedu
 std::string checkerboardJson(const cipher::KeyMaterial& key, const cipher::Checkerboard& board,
                              const std::optional<cipher::BlankRanking>& blanks) {
     const bool automatic = key.automaticBlanks;
+    const Text text{JsonLayout::Indented};
     return text({
         {"command", "checkerboard"},
         {"key", keyJson(key, {.schedule = automatic, .random = automatic})},

@@ -92,7 +92,7 @@ std::optional<std::string> storeFlag(Options& o, const std::string&) {
 
 constexpr unsigned KeyCommands = ForEncrypt | ForDecrypt | ForCheckerboard;
 
-const std::array<KnownOption, 13> KnownOptions{{
+const std::array<KnownOption, 14> KnownOptions{{
     {"--text", true, ForEncrypt | ForDecrypt, storeText<&Options::text>},
     {"--file", true, ForAll, storeText<&Options::file>},
     {"--keyword", true, KeyCommands, storeText<&Options::keyword>},
@@ -107,6 +107,7 @@ const std::array<KnownOption, 13> KnownOptions{{
     {"--steps", false, ForEncrypt | ForDecrypt, storeFlag<&Options::steps>},
     {"--json", false, ForAll, storeFlag<&Options::json>},
     {"--lang", true, ForAll, storeLanguage},
+    {"--jsonl", false, ForEncrypt | ForDecrypt | ForSchedule, storeFlag<&Options::jsonLines>},
 }};
 
 const KnownOption* knownOption(std::string_view name) {
@@ -216,6 +217,9 @@ private:
             fail(i18n::tr("--blanks und --auto-blanks schließen einander aus."));
         else if (options_.steps && options_.json)
             fail(i18n::tr("--steps und --json schließen einander aus."));
+        else if (options_.jsonLines && (options_.steps || options_.json))
+            fail(i18n::format(i18n::tr("%1 und --jsonl schließen einander aus."),
+                              {options_.steps ? "--steps" : "--json"}));
     }
 
     void fail(std::string message) {
@@ -296,6 +300,10 @@ Der VIC-Code im Terminal, mit denselben Rechenschritten wie die Fenster von vic-
                   Optionen der Befehlszeile gehen ihr vor
   --steps         jeden Zwischenwert Stufe für Stufe (encrypt, decrypt)
   --json          die ganze Rechnung als ein JSON-Objekt
+  --jsonl         viele Übungen auf einmal (encrypt, decrypt, schedule): je Zeile
+                  eine Übungsdatei als JSON, von der Standardeingabe oder aus der
+                  Datei von --file; je Zeile ein Ergebnis wie mit --json, in einer
+                  Zeile; eine abgelehnte Zeile bekommt ihren Fehler als Ergebnis
   --lang de|en    die Sprache der Meldungen und der Ausgabe, Deutsch oder Englisch
                   (Vorgabe: die Sprache des Systems, sonst Deutsch)
   -h, --help      diese Hilfe

@@ -35,6 +35,7 @@ struct Options {
     bool steps = false;
     bool json = false;
     std::optional<i18n::Language> language; // --lang
+    bool jsonLines = false; // the batch mode: one exercise a line, one JSON result a line
 };
 
 enum class Request { Help, Version };

@@ -17,14 +17,20 @@ void writeCheckerboard(std::ostream& out, const cipher::Checkerboard& board,
 void writeEncryptionSteps(std::ostream& out, const cipher::Encryption& encryption);
 void writeDecryptionSteps(std::ostream& out, const cipher::Decryption& decryption);
 
-// One JSON object, indented, with a line break at the end. `key` is the key
+// How a JSON object is laid out: indented, or on one line for the batch mode.
+enum class JsonLayout { Indented, OneLine };
+
+// One JSON object, indented or on one line, with a line break at the end. `key` is the key
 // material the command was given; the object names only the fields it used.
 [[nodiscard]] std::string encryptionJson(const cipher::KeyMaterial& key,
-                                         const cipher::Encryption& encryption);
+                                         const cipher::Encryption& encryption,
+                                         JsonLayout layout = JsonLayout::Indented);
 [[nodiscard]] std::string decryptionJson(const cipher::KeyMaterial& key,
-                                         const cipher::Decryption& decryption);
+                                         const cipher::Decryption& decryption,
+                                         JsonLayout layout = JsonLayout::Indented);
 [[nodiscard]] std::string scheduleJson(const cipher::KeyMaterial& key,
-                                       const cipher::KeySchedule& schedule);
+                                       const cipher::KeySchedule& schedule,
+                                       JsonLayout layout = JsonLayout::Indented);
 [[nodiscard]] std::string checkerboardJson(const cipher::KeyMaterial& key,
                                            const cipher::Checkerboard& board,
                                            const std::optional<cipher::BlankRanking>& blanks);

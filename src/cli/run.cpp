@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "batch.h"
+#include "command.h"
 #include "inputs.h"
 #include "options.h"
 #include "report.h"
@@ -13,12 +15,11 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace cli {
 
 namespace {
-
-constexpr std::string_view Program = "vic-code-cli: ";
 
 class Run {
 public:
@@ -36,6 +37,8 @@ public:
         if (const auto* usage = std::get_if<UsageFault>(&parsed))
             return fail({UsageError, usage->message});
         const Options& options = std::get<Options>(parsed);
+        if (options.jsonLines)
+            return runJsonLines(options, in_, out_, err_);
 
         std::optional<exercise::Exercise> file;
         if (options.file) {
@@ -48,97 +51,17 @@ public:
         auto key = keyMaterial(options, exercise);
         if (const auto* failure = std::get_if<Failure>(&key))
             return fail(*failure);
-        return command(options, exercise, std::get<cipher::KeyMaterial>(key));
+        auto output = runCommand(options, exercise, std::get<cipher::KeyMaterial>(key), in_);
+        if (const auto* failure = std::get_if<Failure>(&output))
+            return fail(*failure);
+        const auto& [text, notice] = std::get<CommandOutput>(output);
+        if (notice)
+            err_ << Program << *notice << '\n';
+        out_ << text;
+        return finish();
     }
 
 private:
-    int command(const Options& o, const exercise::Exercise* file, const cipher::KeyMaterial& key) {
-        switch (o.command) {
-        case Command::Encrypt:
-            return encrypt(o, file, key);
-        case Command::Decrypt:
-            return decrypt(o, file, key);
-        case Command::Schedule:
-            return schedule(o, key);
-        case Command::Checkerboard:
-            return checkerboard(o, key);
-        }
-        return Refused;
-    }
-
-    int encrypt(const Options& o, const exercise::Exercise* file, const cipher::KeyMaterial& key) {
-        auto text = plainText(o, file, in_);
-        if (const auto* failure = std::get_if<Failure>(&text))
-            return fail(*failure);
-        const auto e = cipher::encrypt(std::get<std::string>(text), key);
-        if (!e)
-            return refuse(e.error());
-        if (const auto notice = cipher::textBoardNotice(e->cleanText.size()))
-            err_ << Program << rtl::utf8Of(*notice) << '\n';
-        if (o.json)
-            out_ << encryptionJson(key, *e);
-        else if (o.steps)
-            writeEncryptionSteps(out_, *e);
-        else
-            out_ << e->message.text() << '\n';
-        return finish();
-    }
-
-    int decrypt(const Options& o, const exercise::Exercise* file, const cipher::KeyMaterial& key) {
-        auto message = receivedMessage(o, file, in_);
-        if (const auto* failure = std::get_if<Failure>(&message))
-            return fail(*failure);
-        const std::string& text = std::get<std::string>(message);
-        // A refused character is named as it stands in the UTF-8 text, as the decoding
-        // window names it.
-        if (const auto refusal = cipher::typedMessageRefusal(text, key.date))
-            return fail({Refused, *refusal});
-        const auto d = cipher::decrypt(text, key);
-        if (!d)
-            return refuse(d.error());
-        if (o.json)
-            out_ << decryptionJson(key, *d);
-        else if (o.steps)
-            writeDecryptionSteps(out_, *d);
-        else
-            out_ << rtl::utf8Of(d->readable) << '\n';
-        return finish();
-    }
-
-    int schedule(const Options& o, const cipher::KeyMaterial& key) {
-        const auto s = cipher::deriveKeySchedule(key.phrase, key.date, key.random, key.agent);
-        if (!s)
-            return refuse(s.error());
-        if (o.json)
-            out_ << scheduleJson(key, *s);
-        else
-            writeSchedule(out_, *s);
-        return finish();
-    }
-
-    // With automatic blanks the board needs the key schedule, and so the whole key.
-    int checkerboard(const Options& o, const cipher::KeyMaterial& key) {
-        cipher::KeySchedule schedule;
-        if (key.automaticBlanks) {
-            const auto s = cipher::deriveKeySchedule(key.phrase, key.date, key.random, key.agent);
-            if (!s)
-                return refuse(s.error());
-            schedule = *s;
-        }
-        std::optional<cipher::BlankRanking> blanks;
-        const auto board = cipher::checkerboardFor(key, schedule, blanks);
-        if (!board)
-            return refuse(board.error());
-        if (o.json)
-            out_ << checkerboardJson(key, *board, blanks);
-        else
-            writeCheckerboard(out_, *board, blanks);
-        return finish();
-    }
-
-    // The engine's refusal, in the words a window shows.
-    int refuse(const cipher::Error& error) { return fail({Refused, rtl::utf8Of(error.message)}); }
-
     int fail(const Failure& failure) {
         err_ << Program << failure.message << '\n';
         if (failure.status == UsageError)
@@ -152,7 +75,7 @@ private:
         out_.flush();
         if (out_)
             return Success;
-        return fail({Refused, i18n::tr("Die Ausgabe lässt sich nicht schreiben.")});
+        return fail({Refused, std::string(unwritableOutput())});
     }
 
     std::istream& in_;
@@ -160,7 +83,128 @@ private:
     std::ostream& err_;
 };
 
+// The command's output in the form the options ask for.
+class CommandRun {
+public:
+    CommandRun(const Options& options, std::istream& in)
+        : o(options)
+        , in_(in)
+        , layout_(options.jsonLines ? JsonLayout::OneLine : JsonLayout::Indented) {}
+
+    OrFailure<CommandOutput> operator()(const exercise::Exercise* file,
+                                        const cipher::KeyMaterial& key) {
+        switch (o.command) {
+        case Command::Encrypt:
+            return encrypt(file, key);
+        case Command::Decrypt:
+            return decrypt(file, key);
+        case Command::Schedule:
+            return schedule(key);
+        case Command::Checkerboard:
+            return checkerboard(key);
+        }
+        return Failure{Refused, {}};
+    }
+
+private:
+    OrFailure<CommandOutput> encrypt(const exercise::Exercise* file,
+                                     const cipher::KeyMaterial& key) {
+        auto text = plainText(o, file, in_);
+        if (const auto* failure = std::get_if<Failure>(&text))
+            return *failure;
+        const auto e = cipher::encrypt(std::get<std::string>(text), key);
+        if (!e)
+            return refusal(e.error());
+        CommandOutput output;
+        if (const auto notice = cipher::textBoardNotice(e->cleanText.size()))
+            output.notice = rtl::utf8Of(*notice);
+        if (wantsJson())
+            output.text = encryptionJson(key, *e, layout_);
+        else if (o.steps)
+            output.text = written([&](std::ostream& out) { writeEncryptionSteps(out, *e); });
+        else
+            output.text = e->message.text() + '\n';
+        return output;
+    }
+
+    OrFailure<CommandOutput> decrypt(const exercise::Exercise* file,
+                                     const cipher::KeyMaterial& key) {
+        auto message = receivedMessage(o, file, in_);
+        if (const auto* failure = std::get_if<Failure>(&message))
+            return *failure;
+        const std::string& text = std::get<std::string>(message);
+        // A refused character is named as it stands in the UTF-8 text, as the decoding
+        // window names it.
+        if (const auto refused = cipher::typedMessageRefusal(text, key.date))
+            return Failure{Refused, *refused};
+        const auto d = cipher::decrypt(text, key);
+        if (!d)
+            return refusal(d.error());
+        if (wantsJson())
+            return CommandOutput{decryptionJson(key, *d, layout_), {}};
+        if (o.steps)
+            return CommandOutput{written([&](std::ostream& out) { writeDecryptionSteps(out, *d); }),
+                                 {}};
+        return CommandOutput{rtl::utf8Of(d->readable) + '\n', {}};
+    }
+
+    OrFailure<CommandOutput> schedule(const cipher::KeyMaterial& key) {
+        const auto s = cipher::deriveKeySchedule(key.phrase, key.date, key.random, key.agent);
+        if (!s)
+            return refusal(s.error());
+        if (wantsJson())
+            return CommandOutput{scheduleJson(key, *s, layout_), {}};
+        return CommandOutput{written([&](std::ostream& out) { writeSchedule(out, *s); }), {}};
+    }
+
+    // With automatic blanks the board needs the key schedule, and so the whole key.
+    OrFailure<CommandOutput> checkerboard(const cipher::KeyMaterial& key) {
+        cipher::KeySchedule schedule;
+        if (key.automaticBlanks) {
+            const auto s = cipher::deriveKeySchedule(key.phrase, key.date, key.random, key.agent);
+            if (!s)
+                return refusal(s.error());
+            schedule = *s;
+        }
+        std::optional<cipher::BlankRanking> blanks;
+        const auto board = cipher::checkerboardFor(key, schedule, blanks);
+        if (!board)
+            return refusal(board.error());
+        if (wantsJson())
+            return CommandOutput{checkerboardJson(key, *board, blanks), {}};
+        return CommandOutput{
+            written([&](std::ostream& out) { writeCheckerboard(out, *board, blanks); }), {}};
+    }
+
+    [[nodiscard]] bool wantsJson() const { return o.json || o.jsonLines; }
+
+    // The engine's refusal, in the words a window shows.
+    static Failure refusal(const cipher::Error& error) {
+        return {Refused, rtl::utf8Of(error.message)};
+    }
+
+    template <class Write>
+    static std::string written(Write write) {
+        std::ostringstream out;
+        write(out);
+        return std::move(out).str();
+    }
+
+    const Options& o;
+    std::istream& in_;
+    JsonLayout layout_;
+};
+
 } // namespace
+
+OrFailure<CommandOutput> runCommand(const Options& options, const exercise::Exercise* file,
+                                    const cipher::KeyMaterial& key, std::istream& in) {
+    return CommandRun(options, in)(file, key);
+}
+
+std::string_view unwritableOutput() {
+    return i18n::tr("Die Ausgabe lässt sich nicht schreiben.");
+}
 
 int run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
         std::ostream& err) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 using namespace testing;
@@ -168,6 +169,61 @@ private slots:
         Form1->Memo1->clear();
         pasteAtCursor(Form1->Memo1, QStringLiteral("Zug\r\n").repeated(lines));
         QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("Zug\n").repeated(MemoLimit / 4));
+        const auto messages = windows->takeMessages();
+        QCOMPARE(messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+        if (!message.isEmpty())
+            QCOMPARE(messages[0].text, message);
+    }
+
+    // Where the cut falls at a carriage return and line feed, a lone carriage return or
+    // a character of two UTF-16 units, the memo takes the text and says what a paste
+    // always took and said: the clipboard with each CR LF as one line feed, cut at the
+    // room left, never within a character. Up to 10 MB of lines that end in CR LF.
+    void aPasteIsCutAtTheSameCharacterWhateverItsLineBreaks_data() {
+        QTest::addColumn<int>("before"); // characters in the memo, cursor at the end
+        QTest::addColumn<QString>("pasted");
+        const auto filler = [](qsizetype length) { return QString(length, QLatin1Char('x')); };
+        const QString crLf = QStringLiteral("\r\n");
+        QTest::newRow("CR LF the last character taken")
+            << 0 << filler(MemoLimit - 1) + crLf + QStringLiteral("Zug");
+        QTest::newRow("CR LF the first character left out")
+            << 0 << filler(MemoLimit) + crLf + QStringLiteral("Zug");
+        QTest::newRow("CR LF at the raw text's limit")
+            << 0 << crLf + filler(MemoLimit - 2) + crLf + QStringLiteral("Zug");
+        QTest::newRow("lone CR the last character taken")
+            << 0 << filler(MemoLimit - 1) + QStringLiteral("\rZug");
+        QTest::newRow("two-unit character across the cut")
+            << 0 << filler(MemoLimit - 1) + QStringLiteral("\U0001F600Zug");
+        QTest::newRow("after text, CR LF at the cut")
+            << 9000 << QStringLiteral("Zug\r\n").repeated(249) + crLf + QStringLiteral("Zug");
+        QTest::newRow("10 MB of lines in CR LF")
+            << 0
+            << QStringLiteral("Der Kurier wartet am Kiosk.\r\n").repeated(10 * 1024 * 1024 / 29);
+        QTest::newRow("10 MB of lines in LF")
+            << 0 << QStringLiteral("Der Kurier wartet am Kiosk.\n").repeated(10 * 1024 * 1024 / 28);
+    }
+    void aPasteIsCutAtTheSameCharacterWhateverItsLineBreaks() {
+        QFETCH(int, before);
+        QFETCH(QString, pasted);
+        const QString kept = repeated(QStringLiteral("Der Kurier wartet am Kiosk.\n"), before);
+        Form1->Memo1->setPlainText(kept);
+        Form1->Memo1->moveCursor(QTextCursor::End);
+        pasteAtCursor(Form1->Memo1, pasted);
+
+        // The rule as a paste has always applied it.
+        QString whole = pasted;
+        whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        qsizetype room = MemoLimit - before;
+        QString message;
+        if (whole.size() > room) {
+            if (whole[room - 1].isHighSurrogate())
+                --room;
+            message = memoFullMessage(QLocale(QLocale::German).toString(whole.size()),
+                                      QLocale(QLocale::German).toString(room));
+            whole = whole.left(room);
+        }
+        whole.replace(QLatin1Char('\r'), QLatin1Char('\n')); // the memo's line break
+        QCOMPARE(Form1->Memo1->toPlainText(), kept + whole);
         const auto messages = windows->takeMessages();
         QCOMPARE(messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
         if (!message.isEmpty())

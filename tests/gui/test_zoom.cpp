@@ -64,6 +64,26 @@ void turnWheel(QWidget* over, int notches, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(window->windowHandle(), &wheel);
 }
 
+// What a zoomed window shows: its whole layout, also where it scrolls out of view,
+// and its status bar.
+struct Rendering {
+    QImage layout;
+    QImage statusBar;
+};
+
+Rendering renderingOf(ui::Form* form) {
+    QCoreApplication::processEvents();
+    auto* bar = form->findChild<ui::StatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return {form->scroller()->widget()->grab().toImage(), bar ? bar->grab().toImage() : QImage()};
+}
+
+// The text board's letters, drawn at random as the main window starts, the same in
+// every window set.
+void sameStartLetters() {
+    for (int slot = 0; slot < Form1->TextBoard->count(); ++slot)
+        Form1->TextBoard->setText(slot, std::string(1, static_cast<char>('A' + slot % 26)));
+}
+
 QLabel* zoomDisplay(ui::Form* form) {
     return form->findChild<QLabel*>("ZoomDisplay");
 }
@@ -317,6 +337,51 @@ private slots:
     }
 
     // A board painted at a zoom keeps its bevels whole and its cells apart.
+    // A window zoomed step by step, down to the smallest step and up to the largest,
+    // shows at every step what a window opened at that zoom shows: its whole layout and
+    // its status bar's panels the same pixel for pixel, at each factor's first visit
+    // and at a later one.
+    void aZoomedWindowEqualsOneOpenedAtItsZoom_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Form1", "Form2", "Form3", "Form4"})
+            QTest::newRow(name) << name;
+    }
+    void aZoomedWindowEqualsOneOpenedAtItsZoom() {
+        QFETCH(QString, window);
+        std::vector<std::pair<int, Rendering>> stepped;
+        ui::Form* form = formNamed(window);
+        sameStartLetters();
+        showActive(form);
+        const auto step = [&](void (ui::Form::*zoom)()) {
+            (form->*zoom)();
+            if (form->zoom() != 100) // the design: atTheDesignAgainTheWindowIsAsDesigned
+                stepped.emplace_back(form->zoom(), renderingOf(form));
+        };
+        for (std::size_t i = 0; i < 5; ++i) // 90 .. 50
+            step(&ui::Form::zoomOut);
+        for (std::size_t i = 0; i < 10; ++i) // 67 .. 200
+            step(&ui::Form::zoomIn);
+        for (std::size_t i = 0; i < 3; ++i) // 175 .. 125 once more
+            step(&ui::Form::zoomOut);
+        QCOMPARE(stepped.size(), std::size_t{17});
+        for (const auto& [zoom, rendering] : stepped) {
+            windows.reset();
+            windows = std::make_unique<support::WindowHarness>();
+            ui::Form* opened = formNamed(window);
+            sameStartLetters();
+            opened->setZoom(zoom);
+            showActive(opened);
+            const Rendering expected = renderingOf(opened);
+            QVERIFY2(rendering.layout == expected.layout, qPrintable(QString::number(zoom)));
+            // The status bar is as wide as its window, and a window sized before it
+            // first shows takes its frame at the designed extent.
+            const int width = std::min(rendering.statusBar.width(), expected.statusBar.width());
+            QVERIFY2(rendering.statusBar.copy(0, 0, width, rendering.statusBar.height()) ==
+                         expected.statusBar.copy(0, 0, width, expected.statusBar.height()),
+                     qPrintable(QString::number(zoom)));
+        }
+    }
+
     void aZoomedBoardKeepsItsBevelsAndGaps_data() {
         QTest::addColumn<qreal>("factor");
         QTest::newRow("0.5") << 0.5;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <utility>
 
 namespace ui {
@@ -89,12 +90,27 @@ void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text
 
 } // namespace
 
+namespace {
+
+// Qt's raster engine hands every fill of more than about 100 rows to the threads of
+// the global pool in pieces of 64 rows and waits for them: the gradients of a tall
+// scroll bar alone are hundreds of such fills, and waking the threads and waiting
+// for them took the larger part of a zoom step's repaint. With one thread the pieces
+// go to it one after the other, for one wake-up a fill. The program uses the pool for
+// nothing else.
+void limitPaintThreads() {
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+} // namespace
+
 Application::Application(const QString& applicationTitle) {
     title() = applicationTitle;
     current() = this;
     startupWork_.swap(workForNextApplication());
     QApplication::setStyle(zoomingStyle(new Style));
     QApplication::setQuitOnLastWindowClosed(false);
+    limitPaintThreads();
     // While the windows are built the application font is the window font: Qt lays a
     // text box out in the application font before the box takes its own, and so no
     // other face is loaded for nothing. The platform's font, which dialogs and tooltips
@@ -153,6 +169,11 @@ void Application::CompleteStartup() {
         return;
     BuildDeferredForms();
     restorePlatformFont();
+    // The windows not shown yet get ready for their first opening while the program
+    // waits, after the work queued so far.
+    for (Form* form : forms_)
+        if (!form->isVisible())
+            QMetaObject::invokeMethod(form, &Form::prepareFirstOpening, Qt::QueuedConnection);
     startupComplete_ = true;
     while (!startupWork_.empty()) {
         const auto task = std::move(startupWork_.front());

@@ -234,8 +234,7 @@ void CellBoard::paintEvent(QPaintEvent* event) {
             shown.push_back(i);
     const std::vector<std::size_t> exercise = takeExerciseCells(shown);
     if (kind_ == Kind::Panel)
-        for (const std::size_t i : shown)
-            paintPanel(painter, cells_[i].background, areaOf(cells_[i]));
+        paintPanels(painter, shown);
     paintTexts(painter, shown, [this](std::size_t i) {
         return PaintedText{shown_[i], cells_[i].fontColor};
     });
@@ -254,6 +253,42 @@ void CellBoard::paintPanel(QPainter& painter, QRgb background, const QRect& r) c
     const QColor shadow(clBtnShadow);
     painter.fillRect(QRect(r.left(), r.bottom() + 1 - edge, r.width(), edge), shadow);
     painter.fillRect(QRect(r.right() + 1 - edge, r.top(), edge, r.height()), shadow);
+}
+
+// The panels of the cells as paintPanel() paints each, in one fill of each colour:
+// every background, then every highlight, then every shadow. Cells do not overlap,
+// so the order within a cell is all that decides a pixel.
+void CellBoard::paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const {
+    const int edge = std::max(1, zoomed(1, zoom_));
+    std::vector<std::pair<QRgb, std::vector<QRect>>> backgrounds; // a few colours
+    std::vector<QRect> highlights;
+    std::vector<QRect> shadows;
+    highlights.reserve(2 * shown.size());
+    shadows.reserve(2 * shown.size());
+    for (const std::size_t i : shown) {
+        const QRect r = areaOf(cells_[i]);
+        const QRgb background = cells_[i].background;
+        auto same = std::find_if(backgrounds.begin(), backgrounds.end(),
+                                 [&](const auto& fill) { return fill.first == background; });
+        if (same == backgrounds.end())
+            same = backgrounds.insert(backgrounds.end(), {background, {}});
+        same->second.push_back(r);
+        highlights.emplace_back(r.left(), r.top(), r.width(), edge);
+        highlights.emplace_back(r.left(), r.top(), edge, r.height());
+        shadows.emplace_back(r.left(), r.bottom() + 1 - edge, r.width(), edge);
+        shadows.emplace_back(r.right() + 1 - edge, r.top(), edge, r.height());
+    }
+    const auto fillAll = [&painter](QRgb color, const std::vector<QRect>& rects) {
+        painter.setBrush(QColor(color));
+        painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    };
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    for (const auto& [color, rects] : backgrounds)
+        fillAll(color, rects);
+    fillAll(clBtnHighlight, highlights);
+    fillAll(clBtnShadow, shadows);
+    painter.restore();
 }
 
 // A panel's text centred in its cell, a label's at its top left. The texts go

@@ -106,6 +106,7 @@ public:
     void add(const Cell& cell);
 
     [[nodiscard]] int count() const { return static_cast<int>(cells_.size()); }
+    [[nodiscard]] Kind kind() const { return kind_; }
     [[nodiscard]] const Cell& cell(int slot) const { return cells_.at(index(slot)); }
 
     [[nodiscard]] const std::string& text(int slot) const { return cell(slot).text; }
@@ -201,6 +202,7 @@ private:
     void scheduleFlush();
     void flushPending();
     void paintPanel(QPainter& painter, QRgb background, const QRect& area) const;
+    void paintPanels(QPainter& painter, const std::vector<std::size_t>& shown) const;
     struct PaintedText {
         QString text;
         QRgb color;

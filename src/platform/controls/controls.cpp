@@ -80,6 +80,30 @@ qsizetype longestUnbrokenRun(QStringView text) {
     return longest;
 }
 
+// The carriage returns followed by a line feed: a pasted text of megabytes is
+// searched, not copied.
+qsizetype crLfPairs(QStringView text) {
+    qsizetype pairs = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char('\r')); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QLatin1Char('\r'), at + 1))
+        pairs += text[at + 1] == QLatin1Char('\n') ? 1 : 0;
+    return pairs;
+}
+
+// The first `count` characters of the text with each carriage return and line feed
+// as one line feed.
+QString leadingCharacters(QStringView text, qsizetype count) {
+    QString taken;
+    taken.reserve(count);
+    for (qsizetype at = 0; at < text.size() && taken.size() < count; ++at) {
+        const bool crLf = text[at] == QLatin1Char('\r') && at + 1 < text.size() &&
+                          text[at + 1] == QLatin1Char('\n');
+        at += crLf ? 1 : 0;
+        taken += text[at];
+    }
+    return taken;
+}
+
 // What a memo says about a paste it could not take whole.
 QString cutPasteMessage(qsizetype pasted, qsizetype taken) {
     const QString limit = QStringLiteral("Das Textfeld nimmt höchstens %1 Zeichen auf. ")
@@ -276,24 +300,27 @@ void Memo::followText() {
 
 void Memo::insertFromMimeData(const QMimeData* source) {
     // The memo keeps a carriage return with its line feed as one line break.
-    QString pasted = source == nullptr ? QString() : source->text();
-    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString text = source == nullptr ? QString() : source->text();
+    const qsizetype pasted = text.size() - crLfPairs(text);
     const QTextCursor cursor = textCursor();
     const qsizetype kept = document()->characterCount() - 1 - // without the final paragraph end
                            (cursor.selectionEnd() - cursor.selectionStart());
     qsizetype room = std::max<qsizetype>(0, PasteLimit - kept);
-    if (pasted.size() <= room) {
-        prepareFor(pasted);
+    if (pasted <= room) {
+        prepareFor(text);
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    if (room > 0 && pasted[room - 1].isHighSurrogate())
-        --room; // never half a character
+    QString taken = leadingCharacters(text, room);
+    if (room > 0 && taken.back().isHighSurrogate()) {
+        taken.chop(1); // never half a character
+        --room;
+    }
     QMimeData fitting;
-    fitting.setText(pasted.left(room));
-    prepareFor(fitting.text());
+    fitting.setText(taken);
+    prepareFor(taken);
     QPlainTextEdit::insertFromMimeData(&fitting);
-    lengthWarning_.post(this, cutPasteMessage(pasted.size(), room));
+    lengthWarning_.post(this, cutPasteMessage(pasted, room));
 }
 
 void Memo::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -214,6 +215,20 @@ void Form::setVisible(bool visible) {
     }
 }
 
+void Form::prepareFirstOpening() {
+    if (isVisible() || fitted_)
+        return;
+    // Drawn once where nobody sees it, it is polished by the style, and the glyphs of
+    // its texts and the style's pictures of its controls are cached before it first
+    // shows; drawn in strips, it takes a picture of a strip's size for the while.
+    // Its native window is made as it shows: the window's frame is known only from
+    // then on, and where it fits on the screen is worked out with it.
+    constexpr int Strip = 256;
+    QImage scratch(QSize(width(), Strip), QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < height(); top += Strip)
+        render(&scratch, QPoint(), QRegion(0, top, width(), Strip));
+}
+
 void Form::showInFront() {
     const bool alreadyOpen = isVisible();
     show();
@@ -248,9 +263,10 @@ QRect Form::availableArea() const {
 }
 
 // What the frame adds to the client area: as the window system reports it once the
-// window is shown with a frame, else as designed.
+// window is shown with a frame, else as designed (a native window made before it is
+// shown may report a frame that the window system has not given it yet).
 QSize Form::frameExtent() const {
-    const QSize shown = frameGeometry().size() - size();
+    const QSize shown = isVisible() ? frameGeometry().size() - size() : QSize();
     return shown.isEmpty() ? QSize(FrameWidth, FrameHeight) : shown;
 }
 
@@ -366,8 +382,8 @@ int Form::barHeight() const {
 }
 
 // Moves every control of the window, in stacking order, onto one widget inside a
-// scroll area below the menu bar; the status bar and the menu bar stay on the window. The window itself stays the
-// controls' window, so the focus chain, the keyboard roles of the buttons and
+// scroll area below the menu bar; the status bar and the menu bar stay on the window. The window
+// itself stays the controls' window, so the focus chain, the keyboard roles of the buttons and
 // formOf() are unchanged.
 void Form::scrollControls() {
     designedBarHeight_ = designedBarHeight();

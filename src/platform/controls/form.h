@@ -97,6 +97,11 @@ public:
     // it) is zoomed as that one is, from the same design.
     void adoptInPlaceOf(QWidget* copy, QWidget* original);
 
+    // Readies a window that has not been shown for its first opening: its controls
+    // polished by the style, their texts' glyphs and the style's pictures cached, so
+    // that the opening only places the window and paints it.
+    void prepareFirstOpening();
+
     void setVisible(bool visible) override;
     // Shows the window, not modal; one that is open already comes to the front.
     void showInFront();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -46,7 +47,7 @@ public:
         if (picture == nullptr)
             return {};
         if (picture->image.isNull())
-            picture->image = QImage(picture->file);
+            picture->image = pngPicture(picture->file);
         // Scaled as a pixmap, as Qt's own file icons scale their pictures.
         QPixmap shown = QPixmap::fromImage(picture->image);
         if (const QSize fits = fitted(shown.size(), size); fits != shown.size())
@@ -94,6 +95,18 @@ private:
 };
 
 } // namespace
+
+QImage pngPicture(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QSize pngPictureSize(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
 
 QIcon iconFromFiles(std::vector<std::pair<QSize, QString>> pictures) {
     std::vector<FileIconEngine::Picture> files;

@@ -1,7 +1,8 @@
-// An icon drawn from picture files, one per size.
+// An icon drawn from PNG files, one per size.
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStyle>
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace ui {
+
+// A PNG file's picture, read as PNG. A reader left to find the format itself first
+// loads every image plugin of the system to ask it about the file.
+[[nodiscard]] QImage pngPicture(const QString& file);
+// Its size, without decoding it.
+[[nodiscard]] QSize pngPictureSize(const QString& file);
 
 // Each picture is decoded when it is first asked for and then kept, so an icon costs
 // nothing until something draws it; Qt's own file icons decode every file as it is

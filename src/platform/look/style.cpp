@@ -1,13 +1,19 @@
 #include "platform/look/style.h"
 
+#include "platform/look/icon_files.h"
+
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <qdrawutil.h>
 #include <vector>
 
 namespace ui {
@@ -23,8 +29,40 @@ constexpr int GroupBoxTopMargin = 3;
 
 // The size of Fusion's frame picture, or an empty size where it is not found.
 QSize framePictureSize() {
-    static const QSize size = QPixmap(FramePicture).size();
+    static const QSize size = pngPictureSize(FramePicture);
     return size;
+}
+
+// Fusion's frame of a group box as Fusion draws it: its picture stretched over the
+// area below the top margin, the corners and edges 6 pixels wide. The picture is read
+// as PNG, once.
+void drawFusionFrame(QPainter& painter, const QRect& box, int topMargin) {
+    QPixmap picture;
+    if (!QPixmapCache::find(FramePicture, &picture)) {
+        picture = QPixmap::fromImage(pngPicture(FramePicture));
+        QPixmapCache::insert(FramePicture, picture);
+    }
+    qDrawBorderPixmap(&painter, box.adjusted(0, topMargin, 0, 0),
+                      QMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin), picture);
+}
+
+// The pictures of a menu bar's or tool bar's extension button, as Qt has them.
+QIcon extensionGlyph(QStyle::StandardPixmap standard, Qt::LayoutDirection direction) {
+    const bool across = standard == QStyle::SP_ToolBarHorizontalExtensionButton;
+    const QString name =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+            .arg(across ? direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl")
+                                                       : QStringLiteral("toolbar-ext-h")
+                        : QStringLiteral("toolbar-ext-v"));
+    std::vector<std::pair<QSize, QString>> pictures;
+    for (const int side : across ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
+        const QString file = name.arg(side);
+        const QSize size = pngPictureSize(file);
+        if (size.isEmpty())
+            return {};
+        pictures.emplace_back(size, file);
+    }
+    return iconFromFiles(std::move(pictures));
 }
 
 } // namespace
@@ -69,8 +107,7 @@ void fill(QPainter& painter, const QRectF& area, QRgb premultiplied) {
 
 } // namespace
 
-const Style::Frame* Style::frame(const QStyleOption& option, QPainter& painter,
-                                 const QWidget* widget, int topMargin) const {
+const Style::Frame* Style::frame(QPainter& painter, int topMargin) const {
     // Device pixels per layout pixel, a whole number, with the frame on whole pixels.
     const QTransform device = painter.combinedTransform();
     const int scale = static_cast<int>(std::lround(device.m11()));
@@ -93,9 +130,9 @@ const Style::Frame* Style::frame(const QStyleOption& option, QPainter& painter,
     {
         QPainter probePainter(&probe);
         probePainter.setRenderHints(painter.renderHints());
-        QStyleOption probeOption = option;
-        probeOption.rect = QRect(0, -topMargin, probeSize.width(), probeSize.height() + topMargin);
-        QProxyStyle::drawPrimitive(PE_FrameGroupBox, &probeOption, &probePainter, widget);
+        drawFusionFrame(probePainter,
+                        QRect(0, -topMargin, probeSize.width(), probeSize.height() + topMargin),
+                        topMargin);
     }
     auto frame = std::make_shared<Frame>();
     const int m = FrameMargin * scale;
@@ -125,6 +162,19 @@ const Style::Frame* Style::frame(const QStyleOption& option, QPainter& painter,
     return made.get();
 }
 
+QIcon Style::standardIcon(StandardPixmap standard, const QStyleOption* option,
+                          const QWidget* widget) const {
+    if (standard == SP_ToolBarHorizontalExtensionButton ||
+        standard == SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction =
+            option ? option->direction
+                   : (widget ? widget->layoutDirection() : QGuiApplication::layoutDirection());
+        if (QIcon glyph = extensionGlyph(standard, direction); !glyph.isNull())
+            return glyph;
+    }
+    return QProxyStyle::standardIcon(standard, option, widget);
+}
+
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const {
     if (element != PE_FrameGroupBox || option == nullptr || painter == nullptr) {
@@ -143,10 +193,10 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     const QSize picture = framePictureSize();
     const Frame* frame =
         !picture.isEmpty() && area.width() >= picture.width() && area.height() >= picture.height()
-            ? this->frame(*option, *painter, widget, topMargin)
+            ? this->frame(*painter, topMargin)
             : nullptr;
     if (frame == nullptr) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        drawFusionFrame(*painter, option->rect, topMargin);
         return;
     }
 

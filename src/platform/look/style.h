@@ -16,7 +16,8 @@ namespace ui {
 // Fusion once, into a small picture of its own, and copied from it: the corners as
 // they are, the stretched parts as plain fills of the colours Fusion gave them, which
 // blend into the same pixels. Where Fusion's frame is not of that kind (a scale factor
-// that is no whole number, say), Fusion draws it.
+// that is no whole number, say), it is drawn as Fusion draws it. Fusion's picture is
+// read as PNG.
 class Style : public QProxyStyle {
     Q_OBJECT
 public:
@@ -24,11 +25,15 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    // A menu bar asks for its extension button's glyph as it is made; Fusion's icon
+    // would decode its pictures at once, probing every image plugin for them, where
+    // this one reads them as PNG once the button is shown.
+    QIcon standardIcon(StandardPixmap standard, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     struct Frame;
-    [[nodiscard]] const Frame* frame(const QStyleOption& option, QPainter& painter,
-                                     const QWidget* widget, int topMargin) const;
+    [[nodiscard]] const Frame* frame(QPainter& painter, int topMargin) const;
 
     // Fusion's frame as drawn with the painter's hints (smooth or not), by device pixel
     // ratio; null where it cannot be copied.

@@ -15,15 +15,29 @@ namespace ui {
 namespace {
 
 const char* const KeptOut = "vicKeptOutOfZoom";
-const char* const ZoomFactor = "vicZoomFactor"; // on a zoomed layout's root
-bool anyLayoutZoomed = false;                   // until then the style asks for no zoom at all
+bool anyLayoutZoomed = false; // until then the style asks for no zoom at all
+
+// The zoom of each zoomed layout's root. The style asks for it in every measure and
+// paint of a control, so it is a table rather than a property found by name.
+QHash<const QWidget*, qreal>& zoomOfRoots() {
+    static QHash<const QWidget*, qreal> roots;
+    return roots;
+}
 
 // The zoom of the layout that holds the control, 1 outside one.
 qreal zoomOf(const QWidget* control) {
+    const QHash<const QWidget*, qreal>& roots = zoomOfRoots();
     for (const QWidget* w = control; w != nullptr && !w->isWindow(); w = w->parentWidget())
-        if (const QVariant factor = w->property(ZoomFactor); factor.isValid())
-            return factor.toReal();
+        if (const auto found = roots.constFind(w); found != roots.constEnd())
+            return *found;
     return 1.0;
+}
+
+void setZoomOfRoot(QWidget* root, qreal factor) {
+    auto& roots = zoomOfRoots();
+    if (!roots.contains(root))
+        QObject::connect(root, &QObject::destroyed, [root] { zoomOfRoots().remove(root); });
+    roots.insert(root, factor);
 }
 
 class ZoomStyle : public QProxyStyle {
@@ -118,7 +132,7 @@ void LayoutZoom::apply(std::initializer_list<QWidget*> roots, qreal factor) {
     // The style's sizes follow first: a font's change makes controls measure anew.
     for (QWidget* root : roots_)
         if (!root->isWindow())
-            root->setProperty(ZoomFactor, factor);
+            setZoomOfRoot(root, factor);
     for (QWidget* root : roots_) {
         Designed& designed = designedOf(root);
         zoomFont(root, designed);

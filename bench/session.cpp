@@ -1,0 +1,28 @@
+#include "session.h"
+
+#include "measure.h"
+
+#include "main_window/Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+namespace bench {
+
+Session::Session() {
+    windows_ = std::make_unique<support::WindowHarness>();
+    showPainted(Form1);
+}
+
+void showPainted(QWidget* window) {
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    flushRepaint();
+}
+
+} // namespace bench
