@@ -1,7 +1,9 @@
 #include "SheetDialog.h"
 
+#include "platform/controls/translated.h"
 #include "runtime/limits.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,8 +29,14 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
         new QRadioButton(QStringLiteral("Lösungsblatt: jeder Wert des Durchlaufs"), choice);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton1->setChecked(true);
+    CheckBox1 = new QCheckBox(ui::tr("&Merkblatt mit den Regeln beilegen"), choice);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
     choiceLayout->addWidget(RadioButton1);
+    choiceLayout->addWidget(CheckBox1);
     choiceLayout->addWidget(RadioButton2);
+    // The Merkblatt belongs to the task sheet.
+    connect(RadioButton1, &QRadioButton::toggled, CheckBox1, &QCheckBox::setEnabled);
     layout->addWidget(choice);
 
     auto* form = new QFormLayout;
@@ -56,6 +64,10 @@ worksheet::Sheet TSheetDialog::sheet() const {
 
 void TSheetDialog::setSheet(worksheet::Sheet sheet) {
     (sheet == worksheet::Sheet::Solution ? RadioButton2 : RadioButton1)->setChecked(true);
+}
+
+worksheet::SheetOptions TSheetDialog::options() const {
+    return {.rules = CheckBox1->isChecked()};
 }
 
 QString TSheetDialog::title() const {

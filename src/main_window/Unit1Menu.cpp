@@ -1,8 +1,12 @@
 // The main window's menu bar: "Datei", "Übung", "Ansicht" and "Hilfe". Its commands
 // are the window's own: an entry presses the button of the strip that carries the
 // same command, or triggers the window's action (zoom, help), so that each command
-// has one handler and one shortcut.
+// has one handler and one shortcut. The commands the full strip has no room for
+// ("Titel und Aufgabe…", "Klassensatz…") are the menu's alone.
 #include "main_window/Unit1.h"
+
+#include "platform/application/application.h"
+#include "platform/controls/translated.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -28,6 +32,13 @@ QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractB
     return action;
 }
 
+// A command of the menu alone, named `name`.
+QAction* command(QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
 // The window's own action (named `name`) as a menu entry with its shortcut.
 QAction* windowAction(QMenu* menu, QWidget& window, const char* name, const QString& text) {
     auto* action = window.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
@@ -48,9 +59,13 @@ void TForm1::buildMenuBar() {
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     pressing(FileMenu, "FileOpenAction", QStringLiteral("Ö&ffnen…"), BitBtn13);
     pressing(FileMenu, "FileSaveAction", QStringLiteral("&Speichern…"), BitBtn12);
+    TitleAction = command(FileMenu, "TitleAction", ui::tr("&Titel und Aufgabe…"));
+    bind(TitleAction, &QAction::triggered, this, &TForm1::TitleActionClick);
     FileMenu->addSeparator();
     pressing(FileMenu, "FilePrintAction", QStringLiteral("&Drucken…"), BitBtn14);
     pressing(FileMenu, "FilePdfAction", QStringLiteral("Als &PDF speichern…"), BitBtn15);
+    BitBtn19 = command(FileMenu, "BitBtn19", ui::tr("&Klassensatz…"));
+    bind(BitBtn19, &QAction::triggered, this, &TForm1::BitBtn19Click);
     FileMenu->addSeparator();
     pressing(FileMenu, "FileCloseAction", QStringLiteral("&Beenden"), BitBtn1);
 
