@@ -143,7 +143,7 @@ void BlockWriter::title(const QString& text, const QString& subtitle) {
 
 void BlockWriter::nameLine(const QString& name) {
     auto block = std::make_shared<Block>();
-    block->height = 330;
+    block->height = 400;
     block->draw = [name, width = width_](QPainter& painter) {
         // Name on half the width, class and date on a quarter each.
         const struct {
@@ -188,20 +188,22 @@ void BlockWriter::heading(const QString& text) {
 }
 
 void BlockWriter::paragraph(const QString& text, const QFont& font) {
-    for (auto& block : lines(text, font, 0, {}))
-        add(std::move(block));
+    addKeepingShort(lines(text, font, 0, {}));
 }
 
-void BlockWriter::field(const QString& label, const QString& value, bool monoValue) {
-    std::vector<std::shared_ptr<Block>> blocks =
-        lines(value, sheetFont(BodySize, false, monoValue), LabelWidth, label);
-    // A field of a few lines is read as one: its label stays with its value.
+// The blocks of a text; one of a few lines stays on one page.
+void BlockWriter::addKeepingShort(std::vector<std::shared_ptr<Block>> blocks) {
     constexpr std::size_t KeptLines = 4;
     if (blocks.size() <= KeptLines)
         for (std::size_t i = 0; i + 1 < blocks.size(); ++i)
             blocks[i]->keepWithNext = true;
     for (auto& block : blocks)
         add(std::move(block));
+}
+
+void BlockWriter::field(const QString& label, const QString& value, bool monoValue) {
+    // A field of a few lines is read as one: its label stays with its value.
+    addKeepingShort(lines(value, sheetFont(BodySize, false, monoValue), LabelWidth, label));
 }
 
 void BlockWriter::add(std::shared_ptr<Block> block) {

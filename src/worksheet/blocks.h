@@ -63,7 +63,8 @@ public:
     void nameLine(const QString& name);
     // A section's heading, kept with what follows.
     void heading(const QString& text);
-    // Wrapped text, one block per line; line breaks in the text are kept.
+    // Wrapped text, one block per line; line breaks in the text are kept. A text of a
+    // few lines stays on one page.
     void paragraph(const QString& text, const QFont& font);
     // "label" in bold, then the value wrapped beside it; a label too long for its
     // column wraps in it. The lines of a short field stay on one page.
@@ -82,6 +83,7 @@ public:
     static constexpr int LabelWidth = 1750;
 
 private:
+    void addKeepingShort(std::vector<std::shared_ptr<Block>> blocks);
     [[nodiscard]] std::shared_ptr<Block> writingLine() const;
     [[nodiscard]] std::vector<std::shared_ptr<Block>>
     lines(const QString& text, const QFont& font, int indent, const QString& label) const;

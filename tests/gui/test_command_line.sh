@@ -44,7 +44,7 @@ done
 check "--pdf of a missing file" 1 "Die Datei „fehlt.vic“ kann nicht geöffnet werden" \
     --pdf out.pdf fehlt.vic
 sed 's/"day": 14/"day": 32/' "$examples/kurze-nachricht.vic" >falsch.vic
-check "--pdf of a file with a wrong value" 1 'Die Datei „falsch.vic“ kann nicht geöffnet werden: Das Feld "key.date.day" hat den Wert 32' \
+check "--pdf of a file with a wrong value" 1 'Die Datei „falsch.vic“ kann nicht geöffnet werden: Das Feld "Tag des Datums" hat den Wert 32' \
     --pdf out.pdf falsch.vic
 sed 's/"randomNumber": "31121"/"randomNumber": "311"/' "$examples/kurze-nachricht.vic" >kurz.vic
 check "--pdf of a run the engine refuses" 1 "Aus der Datei „kurz.vic“ entsteht kein Aufgabenblatt" \
