@@ -1,9 +1,11 @@
 // vic-bench: start-up of the program against an empty window of the same size (the
 // ratio within pairs of cold starts), its memory at its peak and once it waits, the
-// first opening of each window, and the time of each stage including its repaint.
-//   vic-bench [--runs N] [--repeats N] [--only startup|stages] [--stage TEXT]
+// first opening of each window, the time of each stage including its repaint, and
+// class sets of 30 and 100 students against their goals.
+//   vic-bench [--runs N] [--repeats N] [--only startup|stages|classset] [--stage TEXT]
 // Runs on the offscreen platform, on a screen of 1920 x 1080, unless QT_QPA_PLATFORM
 // names another platform or gives offscreen options.
+#include "class_set.h"
 #include "stages.h"
 #include "startup.h"
 
@@ -38,7 +40,8 @@ bool parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return options.only.empty() || options.only == "startup" || options.only == "stages";
+    return options.only.empty() || options.only == "startup" || options.only == "stages" ||
+           options.only == "classset";
 }
 
 } // namespace
@@ -49,17 +52,20 @@ int main(int argc, char** argv) {
 
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--only startup|stages] "
-                             "[--stage TEXT]\n");
+        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] "
+                             "[--only startup|stages|classset] [--stage TEXT]\n");
         return 2;
     }
     // The children inherit the platform: offscreen, on a screen where the windows open
     // as designed, unless QT_QPA_PLATFORM names another or gives offscreen options.
     ui::useOffscreenScreen({1920, 1080});
     QApplication qtApplication(argc, argv);
-    if (options.only != "stages")
+    if (options.only.empty() || options.only == "startup")
         bench::reportStartup(options.runs);
-    if (options.only != "startup")
+    if (options.only.empty() || options.only == "stages")
         bench::reportStages(options.repeats, options.stage);
+    // A class set takes seconds: fewer runs than a stage.
+    if (options.only.empty() || options.only == "classset")
+        bench::reportClassSets(std::min(options.repeats, 5));
     return 0;
 }

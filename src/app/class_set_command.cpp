@@ -32,9 +32,9 @@ ClassSetOutcome RunClassSetCommand(const CommandLine& line) {
     if (const QString* problem = std::get_if<QString>(&students))
         return fail(*problem);
     request.students = std::get<std::vector<std::string>>(std::move(students));
-    request.kind = asked.kind.value_or(request.exercise.isDecodingTask()
-                                           ? classroom::Kind::Decoding
-                                           : classroom::Kind::Encryption);
+    request.kind =
+        asked.kind.value_or(request.exercise.isDecodingTask() ? classroom::Kind::Decoding
+                                                              : classroom::Kind::Encryption);
     request.vary = asked.vary;
     if (!asked.lists.isEmpty()) {
         auto lists = common::listsFrom(asked.lists);

@@ -41,15 +41,16 @@ void addClassSetOptions(QCommandLineParser& parser) {
                              "je Schüler eine Übungsdatei, Aufgaben.pdf, Loesungen.pdf und "
                              "Uebersicht.pdf, und endet, ohne ein Fenster zu öffnen."),
                       ui::tr("ORDNER")});
-    parser.addOption({classset::Count, ui::tr("Mit --class-set: so viele Schüler, \"Schüler 1\" "
-                                              "bis \"Schüler N\"."),
+    parser.addOption({classset::Count,
+                      ui::tr("Mit --class-set: so viele Schüler, \"Schüler 1\" "
+                             "bis \"Schüler N\"."),
                       QStringLiteral("N")});
     parser.addOption({classset::Names,
                       ui::tr("Mit --class-set: die Namen der Schüler, einer je Zeile (UTF-8)."),
                       ui::tr("DATEI")});
     parser.addOption({classset::Kind,
                       ui::tr("Mit --class-set: encrypt (verschlüsseln) oder decrypt "
-                             "(entschlüsseln); ohne die Art der Übungsdatei."),
+                             "(entschlüsseln); ohne diese Angabe die Art der Übungsdatei."),
                       ui::tr("ART")});
     parser.addOption({classset::Vary,
                       ui::tr("Mit --class-set: was außer Datum und Zufallszahl für jeden Schüler "
@@ -118,8 +119,7 @@ void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {
     if (solution_ && !pdf)
         return fail(QStringLiteral("--solution gilt nur mit --pdf."));
     if (parser_.isSet(classset::Folder))
-        return pdf ? fail(ui::tr("--pdf und --class-set schließen einander aus."))
-                   : takeClassSet();
+        return pdf ? fail(ui::tr("--pdf und --class-set schließen einander aus.")) : takeClassSet();
     for (const QString& option : {classset::Count, classset::Names, classset::Kind, classset::Vary,
                                   classset::Lists, classset::Seed})
         if (parser_.isSet(option))
@@ -161,7 +161,8 @@ void CommandLine::takeClassSet() {
         else if (kind == QLatin1String("decrypt"))
             request.kind = classroom::Kind::Decoding;
         else
-            return fail(ui::tr("--kind nimmt encrypt oder decrypt, nicht \u201E%1\u201C.").arg(kind));
+            return fail(
+                ui::tr("--kind nimmt encrypt oder decrypt, nicht \u201E%1\u201C.").arg(kind));
     }
     const QString vary = parser_.value(classset::Vary);
     const auto variation = classroom::variationOf(vary.toStdString());

@@ -5,8 +5,8 @@
 // and left to Qt.
 #pragma once
 
-#include <QCommandLineParser>
 #include "classroom/class_set.h"
+#include <QCommandLineParser>
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +16,8 @@
 class CommandLine {
 public:
     enum class Action {
-        Window, // open the windows, with FILE when given
-        Pdf,    // write the sheet of FILE and end
+        Window,   // open the windows, with FILE when given
+        Pdf,      // write the sheet of FILE and end
         ClassSet, // write a class set of FILE into a folder and end
         Help,
         Version,
@@ -36,11 +36,11 @@ public:
     // What --class-set asks for.
     struct ClassSetRequest {
         QString folder;
-        int count = 0;  // or
-        QString names;  // a file of names
+        int count = 0;                       // or
+        QString names;                       // a file of names
         std::optional<classroom::Kind> kind; // the exercise's own when not given
         classroom::Variation vary;
-        QString lists;  // a folder of lists, or empty for the built-in ones
+        QString lists; // a folder of lists, or empty for the built-in ones
         std::optional<std::uint64_t> seed;
     };
     [[nodiscard]] const ClassSetRequest& classSet() const { return classSet_; }

@@ -161,8 +161,7 @@ int runWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
         LoadQtTranslations();
-        return line.action() == CommandLine::Action::Pdf ? writeSheet(line)
-                                                         : writeClassSet(line);
+        return line.action() == CommandLine::Action::Pdf ? writeSheet(line) : writeClassSet(line);
     }
     const QCoreApplication application(argc, argv);
     LoadQtTranslations();

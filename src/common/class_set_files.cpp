@@ -48,7 +48,8 @@ std::variant<classroom::WordLists, QString> listsFrom(const QString& folder) {
         auto text = textOf(path);
         if (const QString* problem = std::get_if<QString>(&text))
             return *problem;
-        lists.of(list) = classroom::usableEntries(list, classroom::entriesOf(std::get<std::string>(text)));
+        lists.of(list) =
+            classroom::usableEntries(list, classroom::entriesOf(std::get<std::string>(text)));
         if (lists.of(list).empty())
             return ui::tr("Die Liste \u201E%1\u201C enthält keinen brauchbaren Eintrag.").arg(name);
     }
@@ -63,8 +64,7 @@ std::variant<std::vector<std::string>, QString> namesFrom(const QString& path) {
 }
 
 std::optional<QString> writeClassSet(const QString& folder, const classroom::ClassSet& set,
-                                     const worksheet::SheetOptions& options,
-                                     QStringList* written) {
+                                     const worksheet::SheetOptions& options, QStringList* written) {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
         return ui::tr("Der Ordner \u201E%1\u201C kann nicht angelegt werden.").arg(folder);

@@ -59,8 +59,8 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
     SpinBox1->setRange(1, static_cast<int>(classroom::MostStudents));
     SpinBox1->setValue(DefaultCount);
     SpinBox1->setAccessibleName(ui::tr("Anzahl der Schüler"));
-    RadioButton2 = named(new QRadioButton(ui::tr("Na&men, einer je Zeile:"), students),
-                         "RadioButton2");
+    RadioButton2 =
+        named(new QRadioButton(ui::tr("Na&men, einer je Zeile:"), students), "RadioButton2");
     Memo1 = named(new QPlainTextEdit(students), "Memo1");
     Memo1->setAccessibleName(ui::tr("Namen der Schüler"));
     Memo1->setTabChangesFocus(true);
@@ -89,8 +89,8 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
 
     auto* drawn = groupBox(this, "GroupBox3", ui::tr("Für jeden Schüler gezogen"));
     auto* drawnLayout = new QFormLayout(drawn);
-    drawnLayout->addRow(named(new QLabel(ui::tr("Datum und Zufallszahl immer, außerdem:"), drawn),
-                              "Label1"));
+    drawnLayout->addRow(
+        named(new QLabel(ui::tr("Datum und Zufallszahl immer, außerdem:"), drawn), "Label1"));
     auto* varied = new QHBoxLayout;
     CheckBox1 = named(new QCheckBox(ui::tr("&Keyword"), drawn), "CheckBox1");
     CheckBox2 = named(new QCheckBox(ui::tr("Kenn&satz"), drawn), "CheckBox2");
@@ -105,8 +105,8 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
                          ui::tr("automatisch berechnen")});
     drawnLayout->addRow(ui::tr("&Fehlstellen:"), ComboBox1);
     RadioButton5 = named(new QRadioButton(ui::tr("eingebaute &Listen"), drawn), "RadioButton5");
-    RadioButton6 = named(new QRadioButton(ui::tr("eigene Listen im &Ordner:"), drawn),
-                         "RadioButton6");
+    RadioButton6 =
+        named(new QRadioButton(ui::tr("eigene Listen im &Ordner:"), drawn), "RadioButton6");
     RadioButton5->setChecked(true);
     Edit1 = named(new QLineEdit(drawn), "Edit1");
     Edit1->setAccessibleName(ui::tr("Ordner der eigenen Listen"));
@@ -126,8 +126,9 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
                              "Datei. Er steht auf jedem Blatt."));
     Button3 = named(new QPushButton(ui::tr("&Neu"), set), "Button3");
     setLayout->addRow(ui::tr("Start&wert:"), besides(Edit2, Button3));
-    CheckBox4 = named(new QCheckBox(ui::tr("Merk&blatt mit den Regeln zu jedem Aufgabenblatt"), set),
-                      "CheckBox4");
+    CheckBox4 =
+        named(new QCheckBox(ui::tr("Merk&blatt mit den Regeln zu jedem Aufgabenblatt"), set),
+              "CheckBox4");
     CheckBox4->setChecked(true);
     setLayout->addRow(CheckBox4);
     Edit3 = named(new QLineEdit(folder, set), "Edit3");
@@ -141,9 +142,8 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
                             "Label2"));
     layout->addWidget(set);
 
-    auto* buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                               this),
-                          "ButtonBox1");
+    auto* buttons = named(
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "ButtonBox1");
     buttons->button(QDialogButtonBox::Ok)->setText(ui::tr("Erstellen"));
     layout->addWidget(buttons);
 

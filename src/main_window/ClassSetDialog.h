@@ -42,10 +42,10 @@ public:
     QRadioButton* RadioButton3; // "Verschlüsseln"
     QRadioButton* RadioButton4; // "Entschlüsseln"
     // "Für jeden Schüler gezogen"
-    QCheckBox* CheckBox1;  // the keyword
-    QCheckBox* CheckBox2;  // the key phrase
-    QCheckBox* CheckBox3;  // the text
-    QComboBox* ComboBox1;  // the blank positions: kept, drawn, automatic
+    QCheckBox* CheckBox1;       // the keyword
+    QCheckBox* CheckBox2;       // the key phrase
+    QCheckBox* CheckBox3;       // the text
+    QComboBox* ComboBox1;       // the blank positions: kept, drawn, automatic
     QRadioButton* RadioButton5; // the built-in lists
     QRadioButton* RadioButton6; // the teacher's own
     QLineEdit* Edit1;           // their folder

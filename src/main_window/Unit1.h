@@ -152,10 +152,10 @@ public:
 
     // The menu bar (Unit1Menu.cpp)
     QMenuBar* MainMenu;
-    QMenu* FileMenu;     // "Datei"
-    QMenu* PracticeMenu; // "Übung"
-    QMenu* ViewMenu;     // "Ansicht"
-    QMenu* HelpMenu;     // "Hilfe"
+    QMenu* FileMenu;      // "Datei"
+    QMenu* PracticeMenu;  // "Übung"
+    QMenu* ViewMenu;      // "Ansicht"
+    QMenu* HelpMenu;      // "Hilfe"
     QAction* TitleAction; // "Titel und Aufgabe…": the exercise's title and task (Edit10, Edit11)
     QAction* BitBtn19;    // "Klassensatz…": one exercise for every student of a class
 

@@ -57,13 +57,14 @@ void TForm1::BitBtn19Click() {
     const classroom::ClassSet& made = std::get<classroom::ClassSet>(set);
     if (auto problem = common::writeClassSet(dialog.folder(), made, {.rules = dialog.rules()}))
         return refuse(*problem);
-    MessageBox(ui::tr("Der Klassensatz für %1 Schüler (Startwert %2) steht im Ordner \u201E%3\u201C: "
-                      "je Schüler eine Übungsdatei, dazu %4, %5 und %6.")
-                   .arg(made.students.size())
-                   .arg(QString::fromStdString(classroom::seedText(made.seed)),
-                        QDir::toNativeSeparators(dialog.folder()),
-                        QString::fromLatin1(common::TaskSheetsFile),
-                        QString::fromLatin1(common::SolutionSheetsFile),
-                        QString::fromLatin1(common::OverviewFile)),
-               ui::tr("Klassensatz"));
+    MessageBox(
+        ui::tr("Der Klassensatz für %1 Schüler (Startwert %2) steht im Ordner \u201E%3\u201C: "
+               "je Schüler eine Übungsdatei, dazu %4, %5 und %6.")
+            .arg(made.students.size())
+            .arg(QString::fromStdString(classroom::seedText(made.seed)),
+                 QDir::toNativeSeparators(dialog.folder()),
+                 QString::fromLatin1(common::TaskSheetsFile),
+                 QString::fromLatin1(common::SolutionSheetsFile),
+                 QString::fromLatin1(common::OverviewFile)),
+        ui::tr("Klassensatz"));
 }

@@ -120,7 +120,8 @@ void BlockWriter::title(const QString& text, const QString& subtitle) {
     const qreal titleHeight = std::max<qreal>(260, lineCount * lineHeight);
     auto block = std::make_shared<Block>();
     block->height = static_cast<int>(titleHeight) + 260;
-    block->draw = [lines, subtitle, big, lineHeight, titleHeight, width = width_](QPainter& painter) {
+    block->draw = [lines, subtitle, big, lineHeight, titleHeight,
+                   width = width_](QPainter& painter) {
         painter.setPen(QColor(ui::clMaroon));
         painter.setFont(big);
         qreal top = (titleHeight - static_cast<qreal>(lines.size()) * lineHeight) / 2;
@@ -220,8 +221,8 @@ void BlockWriter::space(int height) {
 }
 
 void BlockWriter::fieldLines(const QString& label, int count) {
-    std::vector<std::shared_ptr<Block>> blocks = lines(QString(), sheetFont(BodySize), LabelWidth,
-                                                       label);
+    std::vector<std::shared_ptr<Block>> blocks =
+        lines(QString(), sheetFont(BodySize), LabelWidth, label);
     for (auto& block : blocks) {
         block->keepWithNext = count > 0; // never alone at the foot of a page
         add(std::move(block));
@@ -298,8 +299,8 @@ std::vector<std::shared_ptr<Block>> BlockWriter::lines(const QString& text, cons
             }
             painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.drawText(QRectF(indent, 0, lineWidth, lineHeight),
-                             Qt::AlignLeft | Qt::AlignTop, piece);
+            painter.drawText(QRectF(indent, 0, lineWidth, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                             piece);
         };
         blocks.push_back(std::move(block));
     }

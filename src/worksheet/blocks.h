@@ -85,8 +85,8 @@ public:
 private:
     void addKeepingShort(std::vector<std::shared_ptr<Block>> blocks);
     [[nodiscard]] std::shared_ptr<Block> writingLine() const;
-    [[nodiscard]] std::vector<std::shared_ptr<Block>>
-    lines(const QString& text, const QFont& font, int indent, const QString& label) const;
+    [[nodiscard]] std::vector<std::shared_ptr<Block>> lines(const QString& text, const QFont& font,
+                                                            int indent, const QString& label) const;
 
     int width_;
     Blocks blocks_;

@@ -90,17 +90,15 @@ QString table(const std::vector<TableRow>& rows) {
     for (const TableRow& row : rows) {
         html += QStringLiteral("<tr>");
         for (const TableCell& cell : row) {
-            const QString colour =
-                cell.background.isEmpty() ? QString()
-                                          : QStringLiteral(" bgcolor=\"%1\"").arg(cell.background);
-            const QString content = cell.white
-                                        ? QStringLiteral("<font color=\"white\">%1</font>")
-                                              .arg(cell.text)
-                                        : cell.text;
+            const QString colour = cell.background.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral(" bgcolor=\"%1\"").arg(cell.background);
+            const QString content =
+                cell.white ? QStringLiteral("<font color=\"white\">%1</font>").arg(cell.text)
+                           : cell.text;
             const QString width = cell.label ? QString() : QStringLiteral(" width=\"@cell\"");
             html += QStringLiteral("<td align=\"center\"%1%2>%3</td>")
-                        .arg(width, colour,
-                             content.isEmpty() ? QStringLiteral("&nbsp;") : content);
+                        .arg(width, colour, content.isEmpty() ? QStringLiteral("&nbsp;") : content);
         }
         html += QStringLiteral("</tr>");
     }
@@ -147,10 +145,10 @@ QString keyDerivationRules() {
     html += rule(ui::tr("Ohne Übertrag:"),
                  ui::tr("gerechnet wird Ziffer für Ziffer, ein Übertrag fällt weg: 8 + 5 = 13 → "
                         "3; bei 1 − 9 rechnet man 11 − 9 = 2."));
-    html += rule(ui::tr("C, Differenz:"), ui::tr("Zufallszahl minus die ersten fünf Ziffern des "
-                                                 "Datums, ohne Übertrag: %1 − %2 = %3.")
-                                              .arg(text(s.random), text(s.date.substr(0, 5)),
-                                                   digitsText(s.difference)));
+    html += rule(ui::tr("C, Differenz:"),
+                 ui::tr("Zufallszahl minus die ersten fünf Ziffern des "
+                        "Datums, ohne Übertrag: %1 − %2 = %3.")
+                     .arg(text(s.random), text(s.date.substr(0, 5)), digitsText(s.difference)));
     html += rule(ui::tr("F1, C erweitert (Kettenaddition):"),
                  ui::tr("jede neue Ziffer ist die Summe (ohne Übertrag) der Ziffer fünf Stellen "
                         "vor ihr und der Ziffer danach: %1 + %2 = %3, %2 + %4 = %5 … So wird C "
@@ -162,8 +160,7 @@ QString keyDerivationRules() {
                  ui::tr("seine Buchstaben ohne Leer- und Satzzeichen, Umlaute als zwei "
                         "Buchstaben; die ersten 20 bilden zwei Hälften zu zehn: „%1“ gibt %2 und "
                         "%3.")
-                     .arg(QString::fromUtf8(ExamplePhrase), text(s.firstHalf),
-                          text(s.secondHalf)));
+                     .arg(QString::fromUtf8(ExamplePhrase), text(s.firstHalf), text(s.secondHalf)));
     html += rule(ui::tr("Rangfolge (E1, E2, J):"),
                  ui::tr("die Zeichen werden der Größe nach nummeriert, Buchstaben nach dem "
                         "Alphabet, Ziffern von 1 bis 9 und die 0 zuletzt; gleiche Zeichen von "
@@ -171,9 +168,9 @@ QString keyDerivationRules() {
                         "%3 gibt E2 = %4.")
                      .arg(text(s.firstHalf), digitsText(s.firstOrder), text(s.secondHalf),
                           digitsText(s.secondOrder)));
-    html += rule(ui::tr("G, E1 + F1:"), ui::tr("Ziffer für Ziffer ohne Übertrag: %1 + %2 = %3.")
-                                            .arg(text(s.firstOrder), text(s.extension),
-                                                 digitsText(s.sum)));
+    html += rule(ui::tr("G, E1 + F1:"),
+                 ui::tr("Ziffer für Ziffer ohne Übertrag: %1 + %2 = %3.")
+                     .arg(text(s.firstOrder), text(s.extension), digitsText(s.sum)));
     html += rule(ui::tr("H, G über Index in E2:"),
                  ui::tr("jede Ziffer von G wird in der Indexzeile gesucht; die Ziffer von E2 in "
                         "derselben Spalte ist die Ziffer von H. Aus G = %1 wird H = %2:")
@@ -248,9 +245,8 @@ QString keyTable(const std::string& key, const std::string& cells,
 }
 
 QString cleaningRule() {
-    const std::string cleaned =
-        cipher::NormaliseText(ui::toAnsi(QString::fromUtf8(ExampleText)),
-                              cipher::NormaliseVariant::Input);
+    const std::string cleaned = cipher::NormaliseText(ui::toAnsi(QString::fromUtf8(ExampleText)),
+                                                      cipher::NormaliseVariant::Input);
     return rule(ui::tr("Bereinigter Text:"),
                 ui::tr("Großbuchstaben; Ä, Ö, Ü werden AE, OE, UE, ß wird SZ; jede Ziffer wird ihr "
                        "Zahlwort (0 NULL, 1 EINS, 2 ZWO, 3 DREI … 9 NEUN); jedes Leerzeichen und "
@@ -308,10 +304,11 @@ QString firstTableRule(bool decoding) {
             .arg(text(FirstTableDigits), text(FirstTableKey), digitsText(read)));
     html += keyTable(FirstTableKey, FirstTableDigits);
     if (decoding)
-        html += rule(ui::tr("Rückgängig:"),
-                     ui::tr("jede Spalte bekommt so viele Ziffern, wie sie Zeilen hat; die Ziffern "
-                            "werden in der Reihenfolge der Ränge spaltenweise eingetragen und Zeile "
-                            "für Zeile gelesen."));
+        html +=
+            rule(ui::tr("Rückgängig:"),
+                 ui::tr("jede Spalte bekommt so viele Ziffern, wie sie Zeilen hat; die Ziffern "
+                        "werden in der Reihenfolge der Ränge spaltenweise eingetragen und Zeile "
+                        "für Zeile gelesen."));
     return html;
 }
 
@@ -344,8 +341,8 @@ QString secondTableRule(bool decoding) {
 QString indicatorRule(bool decoding) {
     const Example& e = example();
     const int distance = cipher::indicatorDistance(e.date[5]);
-    const cipher::Message message = cipher::insertIndicator(
-        std::string(ExampleGroups * 5, '0'), ExampleRandom, distance);
+    const cipher::Message message =
+        cipher::insertIndicator(std::string(ExampleGroups * 5, '0'), ExampleRandom, distance);
     const QString place = ui::tr("Datum %1 → d = %2: bei %3 Gruppen und der Kenngruppe steht sie "
                                  "an Stelle %4 von %5.")
                               .arg(text(e.date))
@@ -429,7 +426,8 @@ Columns columnsThatFit(int width, int height, bool decoding) {
     Columns columns;
     for (int size = 100; size >= 50; size -= 5) {
         columns = {column(left, size, columnWidth), column(right, size, columnWidth)};
-        const qreal tallest = std::max(columns.left->size().height(), columns.right->size().height());
+        const qreal tallest =
+            std::max(columns.left->size().height(), columns.right->size().height());
         if (tallest <= height - HeadingHeight)
             break;
     }
@@ -448,8 +446,7 @@ std::shared_ptr<Block> merkblattBlock(int width, int height, bool decoding) {
         heading.setBold(true);
         painter.setFont(heading);
         painter.setPen(QColor(ui::clMaroon));
-        painter.drawText(QRectF(0, 0, width, 220), Qt::AlignLeft | Qt::AlignVCenter,
-                         headingText());
+        painter.drawText(QRectF(0, 0, width, 220), Qt::AlignLeft | Qt::AlignVCenter, headingText());
         QFont intro(QStringLiteral("Arial"));
         intro.setPixelSize(90);
         painter.setFont(intro);

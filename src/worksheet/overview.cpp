@@ -60,8 +60,7 @@ Line lineOf(std::size_t number, const classroom::Student& student, classroom::Ki
                                   .arg(message.indicator + 1)
                                   .arg(message.groups.size());
     return {Column{QString::number(number)}, Column{utf8(student.name), false, true},
-            Column{keyMaterialOf(student.exercise.key)}, Column{result, true},
-            Column{indicator}};
+            Column{keyMaterialOf(student.exercise.key)}, Column{result, true}, Column{indicator}};
 }
 
 Line headOf(classroom::Kind kind) {
@@ -118,7 +117,8 @@ std::shared_ptr<Block> lineBlock(const Line& line, int width, bool head) {
 }
 
 QString kindText(classroom::Kind kind) {
-    return kind == classroom::Kind::Decoding ? ui::tr("Entschlüsselung") : ui::tr("Verschlüsselung");
+    return kind == classroom::Kind::Decoding ? ui::tr("Entschlüsselung")
+                                             : ui::tr("Verschlüsselung");
 }
 
 Blocks overviewBlocks(const classroom::ClassSet& set, int width) {
@@ -132,7 +132,7 @@ Blocks overviewBlocks(const classroom::ClassSet& set, int width) {
               ui::tr("Agenten-Kennzahl %1, Restalphabet %2")
                   .arg(first.key.agentNumber)
                   .arg(first.key.restOrder == cipher::RestOrder::Direct ? ui::tr("direkt")
-                                                                         : ui::tr("revers")));
+                                                                        : ui::tr("revers")));
     out.space(120);
     const auto head = lineBlock(headOf(set.kind), width, true);
     out.add(head);
@@ -168,8 +168,8 @@ int paintOverview(QPagedPaintDevice& device, const classroom::ClassSet& set) {
 } // namespace
 
 QString overviewTitle(const classroom::ClassSet& set) {
-    const std::string& title = set.students.empty() ? std::string()
-                                                    : set.students.front().exercise.title;
+    const std::string& title =
+        set.students.empty() ? std::string() : set.students.front().exercise.title;
     return ui::tr("Lösungsübersicht – %1")
         .arg(title.empty() ? QStringLiteral("VIC-Code") : utf8(title));
 }

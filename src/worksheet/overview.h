@@ -18,8 +18,7 @@ namespace worksheet {
                                                       const classroom::ClassSet& set);
 
 // One page (from 0) of the overview as a picture at `dotsPerInch`, on white.
-[[nodiscard]] QImage overviewPageImage(const classroom::ClassSet& set, int page,
-                                       int dotsPerInch);
+[[nodiscard]] QImage overviewPageImage(const classroom::ClassSet& set, int page, int dotsPerInch);
 
 // The overview's title: "Lösungsübersicht – " and the exercise's title.
 [[nodiscard]] QString overviewTitle(const classroom::ClassSet& set);

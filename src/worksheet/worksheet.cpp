@@ -2,9 +2,9 @@
 
 #include "blocks.h"
 #include "cipher/groups.h"
-#include "merkblatt.h"
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
+#include "merkblatt.h"
 #include "platform/controls/ansi.h"
 #include "platform/controls/translated.h"
 #include "runtime/codepage.h"
@@ -303,7 +303,8 @@ private:
 
     // A table: the key and the ranks as its head, repeated on every page it goes on
     // to, and its numbered rows.
-    void tableBlocks(const Cells& keyCells, const Cells& rankCells, const std::vector<Cells>& rows) {
+    void tableBlocks(const Cells& keyCells, const Cells& rankCells,
+                     const std::vector<Cells>& rows) {
         const int width = static_cast<int>(keyCells.size());
         const int size = std::min(TableCell, (out_.width() - RowNumberWidth) / width);
         auto head = std::make_shared<Block>();
@@ -547,8 +548,7 @@ std::optional<QString> writePdfFile(const QString& path, const QString& title,
                                     QPageLayout::Orientation orientation) {
     QPdfWriter writer(path);
     writer.setResolution(UnitsPerInch);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("VIC-Code"));
     if (paintPages(writer) == 0 || !QFileInfo::exists(path))

@@ -51,8 +51,7 @@ struct SheetOptions {
 
 // Paints every page of the sheet on the device, beginning on its current page.
 // Returns the number of pages.
-int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet,
-          const SheetOptions& options = {});
+int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet, const SheetOptions& options = {});
 
 // The sheets of several runs one after the other (a class set's), each from a new
 // page with its own page numbers. Returns the number of pages.

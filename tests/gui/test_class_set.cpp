@@ -107,14 +107,15 @@ void checkNoHeadIsAlone(const std::vector<worksheet::Page>& pages, const char* w
         QVERIFY2(!heads.contains(pages[p].back().block.get()), what);
         QVERIFY2(!pages[p].empty(), what);
         if (p + 1 < pages.size())
-            QVERIFY2(!pages[p].back().block->keepWithNext,
-                     qPrintable(QStringLiteral("%1: page %2 ends with a head").arg(what).arg(p + 1)));
+            QVERIFY2(
+                !pages[p].back().block->keepWithNext,
+                qPrintable(QStringLiteral("%1: page %2 ends with a head").arg(what).arg(p + 1)));
         const auto& first = pages[p].front().block;
         if (pages[p].size() > 1 && pages[p][1].block->head)
-            QVERIFY2(first == pages[p][1].block->head,
-                     qPrintable(QStringLiteral("%1: page %2 lacks the table's head")
-                                    .arg(what)
-                                    .arg(p + 1)));
+            QVERIFY2(
+                first == pages[p][1].block->head,
+                qPrintable(
+                    QStringLiteral("%1: page %2 lacks the table's head").arg(what).arg(p + 1)));
     }
 }
 
@@ -126,8 +127,8 @@ struct Word {
 // The words of a PDF's page (from 1) with their boxes, as pdftotext finds them.
 std::vector<Word> wordsOf(const QString& pdf, int page) {
     const QString number = QString::number(page);
-    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                        QStringLiteral("-l"), number});
+    const QString boxes = pdfText(
+        pdf, {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"), number});
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -223,8 +224,8 @@ private slots:
             QCOMPARE(QString::fromStdString(file.classSetSeed), "4711");
             // The student's solution sheet: the pages whose footer names them.
             const QString sheet = pagesWith(solutions, QStringLiteral("– %1 –").arg(name));
-            for (const std::string& value : {e.schedule.firstKey, e.schedule.secondKey,
-                                             e.message.text()})
+            for (const std::string& value :
+                 {e.schedule.firstKey, e.schedule.secondKey, e.message.text()})
                 QVERIFY2(sheet.contains(ui::fromAnsi(value)),
                          qPrintable(name + ": " + ui::fromAnsi(value)));
             // The student's line of the overview.
@@ -232,12 +233,13 @@ private slots:
                                           .arg(ui::fromAnsi(e.message.groups[e.message.indicator]))
                                           .arg(e.message.indicator + 1)
                                           .arg(e.message.groups.size());
-            QVERIFY2(overview.contains(QStringLiteral("%1 %2 · ").arg(name,
-                                                                      QString::fromStdString(
-                                                                          file.key.keyword))),
-                     qPrintable(name));
-            QVERIFY2(overview.contains(ui::fromAnsi(e.message.text()) + QLatin1Char(' ') + indicator),
-                     qPrintable(name + ": " + indicator));
+            QVERIFY2(
+                overview.contains(
+                    QStringLiteral("%1 %2 · ").arg(name, QString::fromStdString(file.key.keyword))),
+                qPrintable(name));
+            QVERIFY2(
+                overview.contains(ui::fromAnsi(e.message.text()) + QLatin1Char(' ') + indicator),
+                qPrintable(name + ": " + indicator));
         }
         QCOMPARE(keys.size(), std::size_t{30});
     }
@@ -266,9 +268,9 @@ private slots:
                                    QStringLiteral("Jürgen Groß"), QStringLiteral("..\\con")};
         makeClassSet({.folder = path("namen"), .names = names});
         QVERIFY(windows->takeMessages().at(0).caption == "Klassensatz");
-        QCOMPARE(QDir(path("namen")).entryList({QStringLiteral("*.vic")}, QDir::Files, QDir::Name),
-                 (QStringList{"Ay_e_Nur.vic", "Juergen_Gross-2.vic", "Juergen_Gross.vic",
-                              "con_.vic"}));
+        QCOMPARE(
+            QDir(path("namen")).entryList({QStringLiteral("*.vic")}, QDir::Files, QDir::Name),
+            (QStringList{"Ay_e_Nur.vic", "Juergen_Gross-2.vic", "Juergen_Gross.vic", "con_.vic"}));
         const QString tasks = pdfText(QDir(path("namen")).filePath("Aufgaben.pdf"));
         for (const QString& name : names)
             QVERIFY2(tasks.contains(QStringLiteral("Name: ") + name), qPrintable(name));
@@ -280,8 +282,8 @@ private slots:
             openExampleForTheSet();
             const QString where = path(decoding ? "ent" : "ver");
             makeClassSet({.folder = where, .count = 8, .decoding = decoding});
-            const QString tasks = pdfText(QDir(where).filePath("Aufgaben.pdf"),
-                                          {QStringLiteral("-layout")});
+            const QString tasks =
+                pdfText(QDir(where).filePath("Aufgaben.pdf"), {QStringLiteral("-layout")});
             for (const exercise::Exercise& file : filesIn(where)) {
                 const QString name = QString::fromStdString(file.student);
                 // The student's pages without the Merkblatt, whose examples are its own.
@@ -291,15 +293,15 @@ private slots:
                         !page.contains(QStringLiteral("Merkblatt")))
                         pages << page;
                 const QString sheet = pages.join(QLatin1Char(' '));
-                const QString flat = QString(sheet).remove(QRegularExpression(QStringLiteral("\\s")));
+                const QString flat =
+                    QString(sheet).remove(QRegularExpression(QStringLiteral("\\s")));
                 QVERIFY2(!pages.isEmpty(), qPrintable(name));
                 const worksheet::Run run = runOf(file);
                 const cipher::KeySchedule& s =
                     decoding ? run.decryption->schedule : run.encryption->schedule;
-                std::vector<std::string> solution = {s.date, s.difference, s.extension,
-                                                     s.firstOrder, s.sum, s.substituted,
-                                                     s.order, s.firstKey, s.secondKey,
-                                                     s.block.substr(0, 10)};
+                std::vector<std::string> solution = {
+                    s.date,        s.difference, s.extension, s.firstOrder, s.sum,
+                    s.substituted, s.order,      s.firstKey,  s.secondKey,  s.block.substr(0, 10)};
                 if (decoding) {
                     solution.push_back(run.decryption->readable);
                     solution.push_back(run.decryption->codeDigits.substr(0, 10));
@@ -435,7 +437,8 @@ private slots:
 
 private:
     void openExampleForTheSet() {
-        const int index = Form1->ComboBox4->findData(QStringLiteral(":/examples/kurze-nachricht.vic"));
+        const int index =
+            Form1->ComboBox4->findData(QStringLiteral(":/examples/kurze-nachricht.vic"));
         Form1->ComboBox4->activated(index);
     }
 };

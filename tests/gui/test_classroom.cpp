@@ -9,10 +9,10 @@
 #include "platform/controls/ansi.h"
 #include "worksheet/worksheet.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -486,7 +486,9 @@ private slots:
 
     void theSolutionSheetNamesTheLengthsAndTheFill() {
         openExample("kurze-nachricht.vic");
-        QVERIFY(sheetText(worksheet::Sheet::Solution).simplified().contains("17 + 3 = 20 und 17 + 5 = 22"));
+        QVERIFY(sheetText(worksheet::Sheet::Solution)
+                    .simplified()
+                    .contains("17 + 3 = 20 und 17 + 5 = 22"));
         openExample("lehrbuch-schluesselableitung.vic");
         const QString solution = sheetText(worksheet::Sheet::Solution).simplified();
         QVERIFY(solution.contains("8 + 6 = 14 und 8 + 9 = 17"));
