@@ -39,12 +39,17 @@ QString fileNamed(const char* name) {
 } // namespace
 
 std::variant<classroom::WordLists, QString> listsFrom(const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        return ui::tr("Den Ordner \u201E%1\u201C mit den eigenen Listen gibt es nicht.")
+            .arg(folder);
     classroom::WordLists lists = classroom::builtInLists();
+    bool found = false;
     for (const classroom::List list : classroom::AllLists) {
         const QString name = QString::fromStdString(std::string(classroom::listFileName(list)));
         const QString path = QDir(folder).filePath(name);
         if (!QFileInfo::exists(path))
             continue;
+        found = true;
         auto text = textOf(path);
         if (const QString* problem = std::get_if<QString>(&text))
             return *problem;
@@ -53,6 +58,10 @@ std::variant<classroom::WordLists, QString> listsFrom(const QString& folder) {
         if (lists.of(list).empty())
             return ui::tr("Die Liste \u201E%1\u201C enthält keinen brauchbaren Eintrag.").arg(name);
     }
+    if (!found)
+        return ui::tr("Der Ordner \u201E%1\u201C enthält keine der Listen keywords.txt, "
+                      "phrases.txt und texts.txt.")
+            .arg(folder);
     return lists;
 }
 

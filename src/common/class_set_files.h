@@ -22,7 +22,8 @@ inline constexpr const char* SolutionSheetsFile = "Loesungen.pdf";
 inline constexpr const char* OverviewFile = "Uebersicht.pdf";
 
 // The lists of a folder: each of keywords.txt, phrases.txt and texts.txt that it
-// holds replaces the built-in list; or why a list cannot be read.
+// holds replaces the built-in list; or why not: the folder is missing or holds none
+// of them, or a list cannot be read or has no usable entry.
 [[nodiscard]] std::variant<classroom::WordLists, QString> listsFrom(const QString& folder);
 
 // The names of a file, one a line in UTF-8; or why it cannot be read.

@@ -3,12 +3,12 @@
 #include "classroom/students.h"
 #include "common/class_set_files.h"
 #include "common/warning.h"
+#include "main_window/DialogButtons.h"
 #include "platform/application/application.h"
 #include "platform/controls/translated.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,6 +33,13 @@ Control* named(Control* control, const char* name) {
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& caption) {
     return named(new QGroupBox(caption, parent), name);
+}
+
+// A caption whose access key moves to the control.
+QLabel* captionOf(const QString& text, QWidget* control) {
+    auto* label = new QLabel(text, control->parentWidget());
+    label->setBuddy(control);
+    return label;
 }
 
 // A line edit with a button beside it.
@@ -125,7 +132,7 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
     Edit2->setToolTip(ui::tr("Derselbe Startwert macht denselben Klassensatz wieder, Datei für "
                              "Datei. Er steht auf jedem Blatt."));
     Button3 = named(new QPushButton(ui::tr("&Neu"), set), "Button3");
-    setLayout->addRow(ui::tr("Start&wert:"), besides(Edit2, Button3));
+    setLayout->addRow(captionOf(ui::tr("Start&wert:"), Edit2), besides(Edit2, Button3));
     CheckBox4 =
         named(new QCheckBox(ui::tr("Merk&blatt mit den Regeln zu jedem Aufgabenblatt"), set),
               "CheckBox4");
@@ -135,20 +142,15 @@ TClassSetDialog::TClassSetDialog(QWidget* parent, classroom::Kind kind, const QS
     Edit3->setAccessibleName(ui::tr("Zielordner"));
     Edit3->setMinimumWidth(360);
     Button4 = named(new QPushButton(ui::tr("Wä&hlen…"), set), "Button4");
-    setLayout->addRow(ui::tr("&Zielordner:"), besides(Edit3, Button4));
+    setLayout->addRow(captionOf(ui::tr("&Zielordner:"), Edit3), besides(Edit3, Button4));
     setLayout->addRow(named(new QLabel(ui::tr("Dorthin kommen je Schüler eine Übungsdatei, "
                                               "Aufgaben.pdf, Loesungen.pdf und Uebersicht.pdf."),
                                        set),
                             "Label2"));
     layout->addWidget(set);
 
-    auto* buttons = named(
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "ButtonBox1");
-    buttons->button(QDialogButtonBox::Ok)->setText(ui::tr("Erstellen"));
-    layout->addWidget(buttons);
+    addOkCancel(*this, *layout)->button(QDialogButtonBox::Ok)->setText(ui::tr("Erstellen"));
 
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ui::bind(Button1, &QPushButton::clicked, this, &TClassSetDialog::Button1Click);
     connect(Button2, &QPushButton::clicked, this,
             [this] { chooseFolder(Edit1, ui::tr("Ordner der eigenen Listen")); });

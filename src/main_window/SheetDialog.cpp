@@ -1,10 +1,10 @@
 #include "SheetDialog.h"
 
+#include "main_window/DialogButtons.h"
 #include "platform/controls/translated.h"
 #include "runtime/limits.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -51,11 +51,7 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
     form->addRow(QStringLiteral("&Aufgabe:"), Memo1);
     layout->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("ButtonBox1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancel(*this, *layout);
 }
 
 worksheet::Sheet TSheetDialog::sheet() const {

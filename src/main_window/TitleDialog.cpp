@@ -1,9 +1,9 @@
 #include "TitleDialog.h"
 
+#include "main_window/DialogButtons.h"
 #include "platform/controls/translated.h"
 #include "runtime/limits.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,11 +27,7 @@ TTitleDialog::TTitleDialog(QWidget* parent, const QString& title, const QString&
     form->addRow(ui::tr("&Titel:"), Edit10);
     form->addRow(ui::tr("&Aufgabe:"), Edit11);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("ButtonBox1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancel(*this, *layout);
 }
 
 QString TTitleDialog::title() const {

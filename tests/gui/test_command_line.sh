@@ -120,6 +120,11 @@ check "--pdf with --class-set" 1 "--pdf und --class-set schließen einander aus.
     --pdf a.pdf --class-set x --count 3 "$examples/kurze-nachricht.vic"
 check "--class-set of a names file that is missing" 1 "Die Datei „fehlt.txt“ kann nicht gelesen werden" \
     --class-set x --names fehlt.txt "$examples/kurze-nachricht.vic"
+check "--lists of a folder without lists" 1 "enthält keine der Listen keywords.txt" \
+    --class-set x --count 3 --lists namen "$examples/kurze-nachricht.vic"
+mkdir leer && printf 'ROSE\n' >leer/keywords.txt
+check "--lists without a usable keyword" 1 "Die Liste „keywords.txt“ enthält keinen brauchbaren Eintrag." \
+    --class-set x --count 3 --lists leer "$examples/kurze-nachricht.vic"
 sed 's/"agentNumber": 17/"agentNumber": 60/' "$examples/kurze-nachricht.vic" >weit.vic
 check "--class-set the engine refuses" 1 "Aus der Datei „weit.vic“ entsteht kein Klassensatz: Für „Schüler 1“" \
     --class-set x --count 3 weit.vic
