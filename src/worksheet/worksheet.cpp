@@ -85,12 +85,9 @@ struct TableBounds {
 };
 
 TableBounds tableBounds(const Run& run) {
-    int agent = 0;
-    try {
-        agent = rtl::StrToInt(run.isDecoding() ? run.decryption->schedule.agent
-                                               : run.encryption->schedule.agent);
-    } catch (const rtl::ConvertError&) {
-    }
+    // An integer: the key derivation refuses any other agent number.
+    const int agent = rtl::StrToInt(run.isDecoding() ? run.decryption->schedule.agent
+                                                     : run.encryption->schedule.agent);
     TableBounds bounds;
     bounds.narrowest = std::max(1, agent);
     bounds.widest = std::clamp(agent + 9, 1, static_cast<int>(cipher::BlockDigits));
