@@ -2,11 +2,14 @@
 // opening of each window), start-up of the program against a plain copy of its main
 // window, an empty window of the same size and one with a label (the ratios within
 // rounds of cold starts), its memory at its peak and once it waits, the time of each
-// stage including its repaint, and the messages a second of vic-code-cli --jsonl.
-//   vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|batch] [--stage TEXT]
+// stage including its repaint, class sets of 30 and 100 students against their goals,
+// and the messages a second of vic-code-cli --jsonl.
+//   vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|classset|batch]
+//             [--stage TEXT]
 // Runs on the offscreen platform, on a screen of 1920 x 1080, unless QT_QPA_PLATFORM
 // names another platform or gives offscreen options.
 #include "batch.h"
+#include "class_set.h"
 #include "frames.h"
 #include "stages.h"
 #include "startup.h"
@@ -43,7 +46,7 @@ bool parse(int argc, char** argv, Options& options) {
             return false;
     }
     return options.only.empty() || options.only == "startup" || options.only == "stages" ||
-           options.only == "frames" || options.only == "batch";
+           options.only == "frames" || options.only == "batch" || options.only == "classset";
 }
 
 } // namespace
@@ -54,10 +57,8 @@ int main(int argc, char** argv) {
 
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: vic-bench [--runs N] [--repeats N] [--only frames|startup|stages|batch] "
-            "[--stage TEXT]\n");
+        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] "
+                             "[--only frames|startup|stages|classset|batch] [--stage TEXT]\n");
         return 2;
     }
     // The children inherit the platform: offscreen, on a screen where the windows open
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
         bench::reportStartup(options.runs);
     if (wanted("stages"))
         bench::reportStages(options.repeats, options.stage);
+    // A class set takes seconds: fewer runs than a stage.
+    if (wanted("classset"))
+        bench::reportClassSets(std::min(options.repeats, 5));
     if (wanted("batch"))
         bench::reportBatch(20000);
     return 0;

@@ -4,8 +4,10 @@
 // (tooltip.png), the main window's help dialog (help.png), the window
 // "Berechnung der Fehlstellen" as ticking its check box after the run opens it
 // (blank-window.png), the second page of the solution sheet of the example
-// "kurze-nachricht.vic" (worksheet.png) and a checked exercise of practice mode
-// (practice.png).
+// "kurze-nachricht.vic" (worksheet.png), a checked exercise of practice mode
+// (practice.png), and of a class set of that example the first student's task sheet
+// beside its Merkblatt (class-set-task.png) and the first page of the overview
+// (class-set-overview.png).
 //   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--screen WIDTHxHEIGHT]
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
 // pictures then have that many device pixels per layout pixel. It sets
@@ -14,6 +16,8 @@
 // designed; --screen 1024x768 renders the three windows as they open on a screen
 // of that size, zoomed out to fit, to main-window-1024x768.png and so on.
 #include "blank_window/Unit4.h"
+#include "classroom/class_set.h"
+#include "classroom/students.h"
 #include "common/exercise_files.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
@@ -22,6 +26,7 @@
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "transposition_window/Unit2.h"
+#include "worksheet/overview.h"
 #include "worksheet/worksheet.h"
 
 #include <QAction>
@@ -155,6 +160,53 @@ bool saveWorksheet(const QString& path) {
     return savePicture(QPixmap::fromImage(page), path);
 }
 
+// A class set of the short example as the README shows it: 30 students, everything
+// drawn that can be, seed 4711.
+std::optional<classroom::ClassSet> exampleClassSet() {
+    auto read = common::readExerciseFile(QStringLiteral(":/examples/kurze-nachricht.vic"));
+    const auto* example = std::get_if<exercise::Exercise>(&read);
+    if (example == nullptr)
+        return std::nullopt;
+    classroom::Request request;
+    request.exercise = *example;
+    request.students = classroom::numberedStudents(30);
+    request.vary = {true, true, true, classroom::Blanks::Drawn};
+    request.seed = 4711;
+    auto set = classroom::makeClassSet(request);
+    if (auto* made = std::get_if<classroom::ClassSet>(&set))
+        return std::move(*made);
+    return std::nullopt;
+}
+
+// The first student's task sheet: its first page beside its last, the Merkblatt.
+bool saveClassSetTask(const classroom::ClassSet& set, const QString& path) {
+    auto run = worksheet::runOf(set.students.front().exercise);
+    const auto* sheet = std::get_if<worksheet::Run>(&run);
+    if (sheet == nullptr)
+        return false;
+    constexpr int Dpi = 72;
+    const int pages = static_cast<int>(worksheet::pagesOf(*sheet, worksheet::Sheet::Task).size());
+    const QImage first = worksheet::pageImage(*sheet, worksheet::Sheet::Task, 0, Dpi);
+    const QImage rules = worksheet::pageImage(*sheet, worksheet::Sheet::Task, pages - 1, Dpi);
+    constexpr int Gap = 16;
+    QPixmap picture(first.width() * 2 + 3 * Gap, first.height() + 2 * Gap);
+    picture.fill(QColor(200, 200, 200));
+    QPainter painter(&picture);
+    painter.drawImage(Gap, Gap, first);
+    painter.drawImage(first.width() + 2 * Gap, Gap, rules);
+    painter.end();
+    return savePicture(picture, path);
+}
+
+bool saveClassSet(const QString& folder) {
+    const auto set = exampleClassSet();
+    if (!set)
+        return false;
+    return saveClassSetTask(*set, folder + QStringLiteral("/class-set-task.png")) &&
+           savePicture(QPixmap::fromImage(worksheet::overviewPageImage(*set, 0, 90)),
+                       folder + QStringLiteral("/class-set-overview.png"));
+}
+
 const QSize DefaultScreen(1920, 1080);
 
 // Takes --screen SIZE out of the arguments into the offscreen screen's size and
@@ -208,11 +260,12 @@ int main(int argc, char* argv[]) {
         save(Form2, folder + QStringLiteral("/transposition-window") + suffix) &&
         save(Form3, folder + QStringLiteral("/decoding-window") + suffix);
     const bool ok =
-        windowsSaved && (screen != DefaultScreen ||
-                         (saveToolTip(folder + QStringLiteral("/tooltip.png")) &&
-                          saveHelp(folder + QStringLiteral("/help.png")) &&
-                          saveBlankWindow(folder + QStringLiteral("/blank-window.png")) &&
-                          saveWorksheet(folder + QStringLiteral("/worksheet.png")) &&
-                          savePractice(folder + QStringLiteral("/practice.png"))));
+        windowsSaved &&
+        (screen != DefaultScreen ||
+         (saveToolTip(folder + QStringLiteral("/tooltip.png")) &&
+          saveHelp(folder + QStringLiteral("/help.png")) &&
+          saveBlankWindow(folder + QStringLiteral("/blank-window.png")) &&
+          saveWorksheet(folder + QStringLiteral("/worksheet.png")) && saveClassSet(folder) &&
+          savePractice(folder + QStringLiteral("/practice.png"))));
     return ok ? 0 : 1;
 }

@@ -1,5 +1,8 @@
 #include "command_line.h"
 
+#include "classroom/students.h"
+#include "platform/application/texts.h"
+
 #include <QCommandLineOption>
 
 namespace {
@@ -18,6 +21,51 @@ void addQtOptions(QCommandLineParser& parser) {
         parser.addOption(hidden({QString::fromLatin1(name), {}, QStringLiteral("value")}));
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
         parser.addOption(hidden(QCommandLineOption(QString::fromLatin1(name))));
+}
+
+// The options of --class-set, by their names.
+namespace classset {
+const QString Folder = QStringLiteral("class-set");
+const QString Count = QStringLiteral("count");
+const QString Names = QStringLiteral("names");
+const QString Kind = QStringLiteral("kind");
+const QString Vary = QStringLiteral("vary");
+const QString Lists = QStringLiteral("lists");
+const QString Seed = QStringLiteral("seed");
+} // namespace classset
+const QString NoRules = QStringLiteral("no-rules");
+
+void addClassSetOptions(QCommandLineParser& parser) {
+    parser.addOption({classset::Folder,
+                      ui::tr("Schreibt einen Klassensatz der Übungsdatei in den Ordner <ORDNER>: "
+                             "je Schüler eine Übungsdatei, Aufgaben.pdf, Loesungen.pdf und "
+                             "Uebersicht.pdf, und endet, ohne ein Fenster zu öffnen."),
+                      ui::tr("ORDNER")});
+    parser.addOption({classset::Count,
+                      ui::tr("Mit --class-set: so viele Schüler, \"Schüler 1\" "
+                             "bis \"Schüler N\"."),
+                      QStringLiteral("N")});
+    parser.addOption({classset::Names,
+                      ui::tr("Mit --class-set: die Namen der Schüler, einer je Zeile (UTF-8)."),
+                      ui::tr("DATEI")});
+    parser.addOption({classset::Kind,
+                      ui::tr("Mit --class-set: encrypt (verschlüsseln) oder decrypt "
+                             "(entschlüsseln); ohne diese Angabe die Art der Übungsdatei."),
+                      ui::tr("ART")});
+    parser.addOption({classset::Vary,
+                      ui::tr("Mit --class-set: was außer Datum und Zufallszahl für jeden Schüler "
+                             "gezogen wird, durch Kommas getrennt: keyword, phrase, text, blanks."),
+                      ui::tr("LISTE")});
+    parser.addOption({classset::Lists,
+                      ui::tr("Mit --class-set: ein Ordner mit eigenen Listen keywords.txt, "
+                             "phrases.txt und texts.txt (je ein Eintrag je Zeile)."),
+                      ui::tr("ORDNER")});
+    parser.addOption({classset::Seed,
+                      ui::tr("Mit --class-set: der Startwert, mit dem derselbe Klassensatz wieder "
+                             "entsteht; ohne ihn wird einer gezogen."),
+                      QStringLiteral("S")});
+    parser.addOption({NoRules, ui::tr("Mit --pdf oder --class-set: das Aufgabenblatt ohne das "
+                                      "Merkblatt der Regeln.")});
 }
 
 } // namespace
@@ -43,6 +91,7 @@ CommandLine::CommandLine(const QStringList& arguments) {
                                                      "Aufgabenblatts."));
     parser_.addOption(pdf);
     parser_.addOption(solution);
+    addClassSetOptions(parser_);
     addQtOptions(parser_);
     parser_.addPositionalArgument(QStringLiteral("DATEI"),
                                   QStringLiteral("Eine Übungsdatei (*.vic), die geöffnet wird."),
@@ -66,15 +115,70 @@ void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {
                         .arg(files.size()));
     file_ = files.value(0);
     solution_ = solution;
+    rules_ = !parser_.isSet(NoRules);
+    if (solution_ && !pdf)
+        return fail(QStringLiteral("--solution gilt nur mit --pdf."));
+    if (parser_.isSet(classset::Folder))
+        return pdf ? fail(ui::tr("--pdf und --class-set schließen einander aus.")) : takeClassSet();
+    for (const QString& option : {classset::Count, classset::Names, classset::Kind, classset::Vary,
+                                  classset::Lists, classset::Seed})
+        if (parser_.isSet(option))
+            return fail(ui::tr("--%1 gilt nur mit --class-set.").arg(option));
+    if (!rules_ && !pdf)
+        return fail(ui::tr("--no-rules gilt nur mit --pdf oder --class-set."));
     if (pdf) {
         if (file_.isEmpty())
             return fail(QStringLiteral("--pdf braucht eine Übungsdatei, aus der das Blatt "
                                        "entsteht."));
         pdf_ = *pdf;
         action_ = Action::Pdf;
-    } else if (solution_) {
-        fail(QStringLiteral("--solution gilt nur mit --pdf."));
     }
+}
+
+void CommandLine::takeClassSet() {
+    if (file_.isEmpty())
+        return fail(ui::tr("--class-set braucht eine Übungsdatei, aus der der Klassensatz "
+                           "entsteht."));
+    ClassSetRequest& request = classSet_;
+    request.folder = parser_.value(classset::Folder);
+    if (parser_.isSet(classset::Count) == parser_.isSet(classset::Names))
+        return fail(ui::tr("--class-set braucht entweder --count oder --names."));
+    if (parser_.isSet(classset::Count)) {
+        const QString count = parser_.value(classset::Count);
+        bool number = false;
+        request.count = count.toInt(&number);
+        if (!number || request.count < 1 ||
+            request.count > static_cast<int>(classroom::MostStudents))
+            return fail(ui::tr("--count nimmt eine Zahl von 1 bis %1, nicht \u201E%2\u201C.")
+                            .arg(classroom::MostStudents)
+                            .arg(count));
+    }
+    request.names = parser_.value(classset::Names);
+    if (parser_.isSet(classset::Kind)) {
+        const QString kind = parser_.value(classset::Kind);
+        if (kind == QLatin1String("encrypt"))
+            request.kind = classroom::Kind::Encryption;
+        else if (kind == QLatin1String("decrypt"))
+            request.kind = classroom::Kind::Decoding;
+        else
+            return fail(
+                ui::tr("--kind nimmt encrypt oder decrypt, nicht \u201E%1\u201C.").arg(kind));
+    }
+    const QString vary = parser_.value(classset::Vary);
+    const auto variation = classroom::variationOf(vary.toStdString());
+    if (!variation)
+        return fail(ui::tr("--vary nimmt eine Liste aus keyword, phrase, text und blanks, durch "
+                           "Kommas getrennt, nicht \u201E%1\u201C.")
+                        .arg(vary));
+    request.vary = *variation;
+    request.lists = parser_.value(classset::Lists);
+    if (parser_.isSet(classset::Seed)) {
+        request.seed = classroom::seedOf(parser_.value(classset::Seed).toStdString());
+        if (!request.seed)
+            return fail(ui::tr("--seed nimmt eine ganze Zahl aus Ziffern, nicht \u201E%1\u201C.")
+                            .arg(parser_.value(classset::Seed)));
+    }
+    action_ = Action::ClassSet;
 }
 
 void CommandLine::fail(const QString& message) {

@@ -1,3 +1,4 @@
+#include "app/class_set_command.h"
 #include "app/command_line.h"
 #include "app/windows.h"
 #include "common/exercise_files.h"
@@ -134,7 +135,8 @@ int writeSheet(const CommandLine& line) {
     if (const QString* refusal = std::get_if<QString>(&read))
         return fail(*refusal);
     const auto sheet = line.solution() ? worksheet::Sheet::Solution : worksheet::Sheet::Task;
-    if (auto problem = worksheet::writePdf(line.pdf(), std::get<exercise::Exercise>(read), sheet))
+    if (auto problem = worksheet::writePdf(line.pdf(), std::get<exercise::Exercise>(read), sheet,
+                                           {.rules = line.rules()}))
         return fail(QStringLiteral("Aus der Datei \u201E%1\u201C entsteht kein %2 in "
                                    "\u201E%3\u201C: %4")
                         .arg(QFileInfo(line.file()).fileName(), worksheet::sheetName(sheet),
@@ -142,14 +144,24 @@ int writeSheet(const CommandLine& line) {
     return 0;
 }
 
-// --help, --version, --pdf and a wrong command line need no display: the PDF is
-// painted on the offscreen platform, the rest needs no platform at all.
+// The class set of the exercise file in a folder.
+int writeClassSet(const CommandLine& line) {
+    const ClassSetOutcome outcome = RunClassSetCommand(line);
+    if (!outcome.written)
+        return fail(outcome.text);
+    printLine(stdout, outcome.text);
+    return 0;
+}
+
+// --help, --version, --pdf, --class-set and a wrong command line need no display:
+// the PDF files are painted on the offscreen platform, the rest needs no platform.
 int runWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
-    if (line.action() == CommandLine::Action::Pdf) {
+    if (line.action() == CommandLine::Action::Pdf ||
+        line.action() == CommandLine::Action::ClassSet) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
         UseInterfaceLanguage();
-        return writeSheet(line);
+        return line.action() == CommandLine::Action::Pdf ? writeSheet(line) : writeClassSet(line);
     }
     const QCoreApplication application(argc, argv);
     UseInterfaceLanguage();

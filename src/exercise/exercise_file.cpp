@@ -3,6 +3,7 @@
 #include "cipher/key_schedule.h"
 #include "runtime/chars.h"
 #include "runtime/codepage.h"
+#include "runtime/translate.h"
 #include "runtime/utf8.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,9 @@ constexpr const char* Format = "format";
 constexpr const char* Version = "version";
 constexpr const char* Title = "title";
 constexpr const char* Task = "task";
+constexpr const char* Student = "student";
+constexpr const char* ClassSetSeed = "classSetSeed";
+constexpr const char* DateNote = "dateNote";
 constexpr const char* Key = "key";
 constexpr const char* Keyword = "keyword";
 constexpr const char* Blanks = "blanks";
@@ -55,7 +59,7 @@ struct Refused {
 }
 
 std::string quoted(const std::string& path) {
-    return "Das Feld \"" + path + "\"";
+    return "Das Feld \"" + fieldName(path) + "\"";
 }
 
 // Characters as a user counts them: UTF-8 code points, a "\r\n" as one.
@@ -203,6 +207,9 @@ Exercise exerciseOf(const Json& document, std::string_view text) {
     try {
         exercise.title = file.optionalText(field::Title, TextCharacters);
         exercise.task = file.optionalText(field::Task, TextCharacters);
+        exercise.student = file.optionalText(field::Student, FieldCharacters);
+        exercise.classSetSeed = file.optionalText(field::ClassSetSeed, FieldCharacters);
+        exercise.dateNote = file.optionalText(field::DateNote, TextCharacters);
         exercise.key = keyMaterialOf(file.object(field::Key));
         exercise.plainText = file.optionalText(field::PlainText, TextCharacters);
         exercise.receivedMessage = file.optionalText(field::ReceivedMessage, TextCharacters);
@@ -244,6 +251,34 @@ void setOptional(Json& document, const char* name, const std::string& text) {
 }
 
 } // namespace
+
+std::string fieldName(std::string_view path) {
+    // The captions and names of the controls the fields go into.
+    const std::pair<std::string_view, const char*> names[] = {
+        {"title", i18n::tr("Titel")},
+        {"task", i18n::tr("Aufgabe")},
+        {"student", i18n::tr("Name")},
+        {"classSetSeed", i18n::tr("Startwert")},
+        {"dateNote", i18n::tr("Hinweis zum Datum")},
+        {"key.keyword", i18n::tr("Keyword")},
+        {"key.blanks.first", i18n::tr("1. Fehlstelle")},
+        {"key.blanks.second", i18n::tr("2. Fehlstelle")},
+        {"key.blanks.automatic", i18n::tr("Fehlstellen automatisch berechnen")},
+        {"key.restOrder", i18n::tr("Arbeitsrichtung")},
+        {"key.keyPhrase", i18n::tr("Kennsatz")},
+        {"key.date.day", i18n::tr("Tag des Datums")},
+        {"key.date.month", i18n::tr("Monat des Datums")},
+        {"key.date.year", i18n::tr("Jahr des Datums")},
+        {"key.randomNumber", i18n::tr("fünfstellige Zufallszahl")},
+        {"key.agentNumber", i18n::tr("Agenten-Kennzahl")},
+        {"plainText", i18n::tr("Eingabeseite")},
+        {"receivedMessage", i18n::tr("Empfangene Nachricht")},
+    };
+    for (const auto& [known, name] : names)
+        if (known == path)
+            return name;
+    return std::string(path);
+}
 
 cipher::KeyMaterial cipherKeyMaterial(const KeyMaterial& key) {
     cipher::KeyMaterial material;
@@ -290,6 +325,9 @@ std::string serialize(const Exercise& exercise) {
     document[field::Version] = std::max(exercise.version, FormatVersion);
     setOptional(document, field::Title, exercise.title);
     setOptional(document, field::Task, exercise.task);
+    setOptional(document, field::Student, exercise.student);
+    setOptional(document, field::ClassSetSeed, exercise.classSetSeed);
+    setOptional(document, field::DateNote, exercise.dateNote);
     Json& material = document[field::Key];
     if (!material.is_object())
         material = Json::object();

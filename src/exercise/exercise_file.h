@@ -44,6 +44,9 @@ struct KeyMaterial {
 struct Exercise {
     std::string title; // for the learner; empty when the file has none
     std::string task;
+    std::string student;      // the learner's name, of an exercise of a class set
+    std::string classSetSeed; // the seed of the class set it was drawn in
+    std::string dateNote;     // a remark the sheets print beside the date
     KeyMaterial key;
     std::string plainText;       // line breaks as "\n"; empty when the file has none
     std::string receivedMessage; // empty when the file has none: no decoding task
@@ -64,8 +67,12 @@ struct Exercise {
 // Why a file cannot be opened.
 struct Refusal {
     std::string field;   // the field at fault by its path ("key.date.day"), or empty
-    std::string message; // German, UTF-8; names the field
+    std::string message; // German, UTF-8; names the field as the window does, or by its path
 };
+
+// The name of the field as the main window shows it ("Tag des Datums" for
+// "key.date.day"); the path itself for a field without a control.
+[[nodiscard]] std::string fieldName(std::string_view path);
 
 // The exercise in a file's text, or why it cannot be opened: not UTF-8 JSON, not
 // an exercise file, a field missing or of the wrong kind, or a value that a

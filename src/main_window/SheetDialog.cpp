@@ -1,8 +1,10 @@
 #include "SheetDialog.h"
 
+#include "main_window/DialogButtons.h"
+#include "platform/application/texts.h"
 #include "runtime/limits.h"
 
-#include <QDialogButtonBox>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -27,8 +29,14 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
         new QRadioButton(QStringLiteral("Lösungsblatt: jeder Wert des Durchlaufs"), choice);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton1->setChecked(true);
+    CheckBox1 = new QCheckBox(ui::tr("&Merkblatt mit den Regeln beilegen"), choice);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
     choiceLayout->addWidget(RadioButton1);
+    choiceLayout->addWidget(CheckBox1);
     choiceLayout->addWidget(RadioButton2);
+    // The Merkblatt belongs to the task sheet.
+    connect(RadioButton1, &QRadioButton::toggled, CheckBox1, &QCheckBox::setEnabled);
     layout->addWidget(choice);
 
     auto* form = new QFormLayout;
@@ -43,11 +51,7 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
     form->addRow(QStringLiteral("&Aufgabe:"), Memo1);
     layout->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("ButtonBox1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancel(*this, *layout);
 }
 
 worksheet::Sheet TSheetDialog::sheet() const {
@@ -56,6 +60,10 @@ worksheet::Sheet TSheetDialog::sheet() const {
 
 void TSheetDialog::setSheet(worksheet::Sheet sheet) {
     (sheet == worksheet::Sheet::Solution ? RadioButton2 : RadioButton1)->setChecked(true);
+}
+
+worksheet::SheetOptions TSheetDialog::options() const {
+    return {.rules = CheckBox1->isChecked()};
 }
 
 QString TSheetDialog::title() const {

@@ -12,6 +12,7 @@
 #include "platform/practice/practice.h"
 #include "worksheet/worksheet.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -151,11 +152,13 @@ public:
 
     // The menu bar (Unit1Menu.cpp)
     QMenuBar* MainMenu;
-    QMenu* FileMenu;     // "Datei"
-    QMenu* PracticeMenu; // "Übung"
-    QMenu* ViewMenu;     // "Ansicht"
-    QMenu* ComboBox5;    // "Sprache / Language" in "Ansicht": the interface language
-    QMenu* HelpMenu;     // "Hilfe"
+    QMenu* FileMenu;      // "Datei"
+    QMenu* PracticeMenu;  // "Übung"
+    QMenu* ViewMenu;      // "Ansicht"
+    QMenu* ComboBox5;     // "Sprache / Language" in "Ansicht": the interface language
+    QMenu* HelpMenu;      // "Hilfe"
+    QAction* TitleAction; // "Titel und Aufgabe…": the exercise's title and task (Edit10, Edit11)
+    QAction* BitBtn19;    // "Klassensatz…": one exercise for every student of a class
 
     // ---- cell boards, built by FormCreate
     ui::CellBoard* TextBoard;
@@ -201,6 +204,8 @@ public:
     void BitBtn14Click();            // "Drucken…"
     void BitBtn15Click();            // "Als PDF speichern…"
     void ComboBox4Select(int index); // an example chosen
+    void TitleActionClick();         // "Titel und Aufgabe…"
+    void BitBtn19Click();            // "Klassensatz…"
 
     // ---- exercise files and examples (Unit1Classroom.cpp)
     // Opens the file as "Öffnen…" does; false, with the "Achtung" box, when it is refused.
@@ -245,10 +250,13 @@ private:
     void fillExampleList();
     bool openFrom(const QString& path, const QString& file);
     void showExerciseName(const QString& name);
+    void showExerciseTitle();
+    void forgetExercise(); // the title, the task and what a class set gave; not the file's fields
     [[nodiscard]] QString exerciseFolder() const;
     struct ChosenSheet {
         worksheet::Run run;
         worksheet::Sheet sheet;
+        worksheet::SheetOptions options;
     };
     std::optional<ChosenSheet> chooseSheet(const QString& caption);
     void buildStatusBar();

@@ -8,6 +8,7 @@
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/SheetDialog.h"
+#include "main_window/TitleDialog.h"
 #include "platform/application/application.h"
 #include "platform/look/icon_files.h"
 #include "transposition_window/Unit2.h"
@@ -215,10 +216,39 @@ void TForm1::OpenExercise(const exercise::Exercise& opened) {
 
 void TForm1::showExerciseName(const QString& name) {
     setWindowTitle(QStringLiteral("DER VIC-Code - Encoding - %1").arg(name));
+    showExerciseTitle();
+}
+
+// The exercise's title beside the buttons, the task in its tooltip.
+void TForm1::showExerciseTitle() {
     const QString title = QString::fromStdString(Exercise.title);
     const QString task = QString::fromStdString(Exercise.task);
     Label9->setText(Label9->fontMetrics().elidedText(title, Qt::ElideRight, Label9->width()));
     Label9->setToolTip(task.isEmpty() ? title : title + QStringLiteral("\n\n") + task);
+}
+
+// ---- Title and task
+
+void TForm1::TitleActionClick() {
+    TTitleDialog dialog(this, QString::fromStdString(Exercise.title),
+                        QString::fromStdString(Exercise.task));
+    if (!ExecDialog(dialog))
+        return;
+    Exercise.title = dialog.title().toStdString();
+    Exercise.task = dialog.task().toStdString();
+    showExerciseTitle();
+}
+
+// A new exercise starts without the last one's title and task, and without the name
+// and the seed of a class set's file. The fields of the file opened last, unknown ones
+// included, stay: they belong to the file.
+void TForm1::forgetExercise() {
+    Exercise.title.clear();
+    Exercise.task.clear();
+    Exercise.student.clear();
+    Exercise.classSetSeed.clear();
+    Exercise.dateNote.clear();
+    showExerciseTitle();
 }
 
 // ---- Saving
@@ -315,13 +345,14 @@ std::optional<TForm1::ChosenSheet> TForm1::chooseSheet(const QString& caption) {
     prepared.task = dialog.task().toStdString();
     Exercise.title = prepared.title; // kept for the next save
     Exercise.task = prepared.task;
+    showExerciseTitle();
     auto run = worksheet::runOf(prepared);
     if (const QString* refusal = std::get_if<QString>(&run)) {
         common::warn(QStringLiteral("Das %1 lässt sich nicht erstellen: %2")
                          .arg(worksheet::sheetName(dialog.sheet()), *refusal));
         return std::nullopt;
     }
-    return ChosenSheet{std::get<worksheet::Run>(std::move(run)), dialog.sheet()};
+    return ChosenSheet{std::get<worksheet::Run>(std::move(run)), dialog.sheet(), dialog.options()};
 }
 
 void TForm1::BitBtn14Click() {
@@ -336,7 +367,7 @@ void TForm1::BitBtn14Click() {
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (!ExecDialog(dialog))
         return;
-    if (worksheet::paint(printer, chosen->run, chosen->sheet) == 0)
+    if (worksheet::paint(printer, chosen->run, chosen->sheet, chosen->options) == 0)
         common::warn(QStringLiteral("Das %1 kann nicht gedruckt werden: der Drucker nimmt "
                                     "keine Seiten an.")
                          .arg(worksheet::sheetName(chosen->sheet)));
@@ -358,7 +389,7 @@ void TForm1::BitBtn15Click() {
     if (!file)
         return;
     const QString& path = *file;
-    if (const auto problem = worksheet::writePdf(path, chosen->run, chosen->sheet))
+    if (const auto problem = worksheet::writePdf(path, chosen->run, chosen->sheet, chosen->options))
         common::warn(QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
                          .arg(QFileInfo(path).fileName(), *problem));
 }

@@ -98,6 +98,7 @@ void TForm1::BitBtn5Click() {
 }
 
 void TForm1::BitBtn3Click() {
+    forgetExercise();
     Form4->hide();
     Form3->hide();
     ComboBox3->setEnabled(true);

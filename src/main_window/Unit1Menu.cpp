@@ -1,7 +1,8 @@
 // The main window's menu bar: "Datei", "Übung", "Ansicht" and "Hilfe". Its commands
 // are the window's own: an entry presses the button of the strip that carries the
 // same command, or triggers the window's action (zoom, help), so that each command
-// has one handler and one shortcut.
+// has one handler and one shortcut. The commands the full strip has no room for
+// ("Titel und Aufgabe…", "Klassensatz…") are the menu's alone.
 #include "main_window/Unit1.h"
 
 #include "platform/application/application.h"
@@ -32,6 +33,13 @@ QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractB
     // The entry is available when its button is.
     QObject::connect(menu, &QMenu::aboutToShow, action,
                      [action, button] { action->setEnabled(button->isEnabled()); });
+    return action;
+}
+
+// A command of the menu alone, named `name`.
+QAction* command(QMenu* menu, const char* name, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
     return action;
 }
 
@@ -91,9 +99,13 @@ void TForm1::buildMenuBar() {
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     pressing(FileMenu, "FileOpenAction", ui::tr("Ö&ffnen…"), BitBtn13);
     pressing(FileMenu, "FileSaveAction", ui::tr("&Speichern…"), BitBtn12);
+    TitleAction = command(FileMenu, "TitleAction", ui::tr("&Titel und Aufgabe…"));
+    bind(TitleAction, &QAction::triggered, this, &TForm1::TitleActionClick);
     FileMenu->addSeparator();
     pressing(FileMenu, "FilePrintAction", ui::tr("&Drucken…"), BitBtn14);
     pressing(FileMenu, "FilePdfAction", ui::tr("Als &PDF speichern…"), BitBtn15);
+    BitBtn19 = command(FileMenu, "BitBtn19", ui::tr("&Klassensatz…"));
+    bind(BitBtn19, &QAction::triggered, this, &TForm1::BitBtn19Click);
     FileMenu->addSeparator();
     pressing(FileMenu, "FileCloseAction", ui::tr("&Beenden"), BitBtn1);
 

@@ -103,7 +103,8 @@ std::shared_ptr<Block> cellRowBlock(const CellRow& row) {
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             drawCell(painter, QRectF(x, 0, row.cellSize, row.cellSize), row.cells[i], textSize);
             x += row.cellSize;
-            if (static_cast<int>(i) + 1 == row.gapAfter)
+            const int drawn = static_cast<int>(i) + 1;
+            if (drawn == row.gapAfter || (row.groupOf > 0 && drawn % row.groupOf == 0))
                 x += row.cellSize / 2.0;
         }
     };
@@ -111,21 +112,66 @@ std::shared_ptr<Block> cellRowBlock(const CellRow& row) {
 }
 
 void BlockWriter::title(const QString& text, const QString& subtitle) {
+    QFont big = sheetFont(200, true);
+    big.setItalic(true);
+    const QStringList lines = wrappedLines(text, big, width_);
+    const qreal lineHeight = QFontMetricsF(big).height();
+    const auto lineCount = static_cast<qreal>(lines.size());
+    const qreal titleHeight = std::max<qreal>(260, lineCount * lineHeight);
     auto block = std::make_shared<Block>();
-    block->height = 520;
-    block->draw = [text, subtitle, width = width_](QPainter& painter) {
+    block->height = static_cast<int>(titleHeight) + 260;
+    block->draw = [lines, subtitle, big, lineHeight, titleHeight,
+                   width = width_](QPainter& painter) {
         painter.setPen(QColor(ui::clMaroon));
-        QFont big = sheetFont(200, true);
-        big.setItalic(true);
         painter.setFont(big);
-        painter.drawText(QRectF(0, 0, width, 260), Qt::AlignLeft | Qt::AlignVCenter, text);
+        qreal top = (titleHeight - static_cast<qreal>(lines.size()) * lineHeight) / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QRectF(0, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             line);
+            top += lineHeight;
+        }
         painter.setPen(Qt::black);
         painter.setFont(sheetFont(130, true));
-        painter.drawText(QRectF(0, 260, width, 180), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+        painter.drawText(QRectF(0, titleHeight, width, 180), Qt::AlignLeft | Qt::AlignVCenter,
+                         subtitle);
         QPen rule(QColor(ui::clMaroon));
         rule.setWidthF(12);
         painter.setPen(rule);
-        painter.drawLine(QPointF(0, 470), QPointF(width, 470));
+        painter.drawLine(QPointF(0, titleHeight + 210), QPointF(width, titleHeight + 210));
+    };
+    add(block);
+}
+
+void BlockWriter::nameLine(const QString& name) {
+    auto block = std::make_shared<Block>();
+    block->height = 400;
+    block->draw = [name, width = width_](QPainter& painter) {
+        // Name on half the width, class and date on a quarter each.
+        const struct {
+            QString label;
+            qreal left;
+            qreal right;
+            QString value;
+        } parts[] = {{QStringLiteral("Name:"), 0, width * 0.5 - 120, name},
+                     {QStringLiteral("Klasse:"), width * 0.5, width * 0.72 - 120, {}},
+                     {QStringLiteral("Datum:"), width * 0.72, qreal(width), {}}};
+        const QFont label = sheetFont(BodySize, true);
+        QPen line(QColor(120, 120, 120));
+        line.setWidthF(5);
+        for (const auto& part : parts) {
+            painter.setFont(label);
+            painter.setPen(Qt::black);
+            const QRectF labelBox(part.left, 100, part.right - part.left, 200);
+            painter.drawText(labelBox, Qt::AlignLeft | Qt::AlignBottom, part.label);
+            const qreal start = part.left + QFontMetricsF(label).horizontalAdvance(part.label) + 40;
+            if (!part.value.isEmpty()) {
+                painter.setFont(sheetFont(BodySize));
+                painter.drawText(QRectF(start, 100, part.right - start, 200),
+                                 Qt::AlignLeft | Qt::AlignBottom, part.value);
+            }
+            painter.setPen(line);
+            painter.drawLine(QPointF(start, 310), QPointF(part.right, 310));
+        }
     };
     add(block);
 }
@@ -143,11 +189,28 @@ void BlockWriter::heading(const QString& text) {
 }
 
 void BlockWriter::paragraph(const QString& text, const QFont& font) {
-    lines(text, font, 0, {});
+    addKeepingShort(lines(text, font, 0, {}));
+}
+
+// The blocks of a text; one of a few lines stays on one page.
+void BlockWriter::addKeepingShort(std::vector<std::shared_ptr<Block>> blocks) {
+    constexpr std::size_t KeptLines = 4;
+    if (blocks.size() <= KeptLines)
+        for (std::size_t i = 0; i + 1 < blocks.size(); ++i)
+            blocks[i]->keepWithNext = true;
+    for (auto& block : blocks)
+        add(std::move(block));
 }
 
 void BlockWriter::field(const QString& label, const QString& value, bool monoValue) {
-    lines(value, sheetFont(BodySize, false, monoValue), LabelWidth, label);
+    // A field of a few lines is read as one: its label stays with its value.
+    addKeepingShort(lines(value, sheetFont(BodySize, false, monoValue), LabelWidth, label));
+}
+
+void BlockWriter::add(std::shared_ptr<Block> block) {
+    block->newPage = block->newPage || newPage_;
+    newPage_ = false;
+    blocks_.push_back(std::move(block));
 }
 
 void BlockWriter::space(int height) {
@@ -157,27 +220,47 @@ void BlockWriter::space(int height) {
     add(block);
 }
 
-void BlockWriter::writingLines(int count) {
+void BlockWriter::fieldLines(const QString& label, int count) {
+    std::vector<std::shared_ptr<Block>> blocks =
+        lines(QString(), sheetFont(BodySize), LabelWidth, label);
+    for (auto& block : blocks) {
+        block->keepWithNext = count > 0; // never alone at the foot of a page
+        add(std::move(block));
+    }
+    constexpr int KeptLines = 4;
     for (int i = 0; i < count; ++i) {
-        auto block = std::make_shared<Block>();
-        block->height = 300;
-        block->draw = [width = width_](QPainter& painter) {
-            QPen pen(QColor(120, 120, 120));
-            pen.setWidthF(5);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(0, 280), QPointF(width, 280));
-        };
-        add(block);
+        auto line = writingLine();
+        line->keepWithNext = i + 1 < std::min(count, KeptLines);
+        add(std::move(line));
     }
 }
 
+void BlockWriter::writingLines(int count) {
+    for (int i = 0; i < count; ++i)
+        add(writingLine());
+}
+
+std::shared_ptr<Block> BlockWriter::writingLine() const {
+    auto block = std::make_shared<Block>();
+    block->height = 300;
+    block->draw = [width = width_](QPainter& painter) {
+        QPen pen(QColor(120, 120, 120));
+        pen.setWidthF(5);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, 280), QPointF(width, 280));
+    };
+    return block;
+}
+
 // The text broken into lines `width_ - indent` wide, one block each; the label
-// stands before the first line.
-void BlockWriter::lines(const QString& text, const QFont& font, int indent, const QString& label) {
+// stands before the first lines, wrapped in its column, and the field has as many
+// lines as the longer of the two needs.
+std::vector<std::shared_ptr<Block>> BlockWriter::lines(const QString& text, const QFont& font,
+                                                       int indent, const QString& label) const {
     const QFontMetricsF metrics(font);
     const qreal lineHeight = metrics.height() + LineGap;
     const qreal lineWidth = width_ - indent;
-    QString labelText = label;
+    std::vector<QString> pieces;
     const QStringList paragraphs = text.isEmpty() ? QStringList{QString()} : text.split('\n');
     for (const QString& paragraph : paragraphs) {
         QTextLayout layout(paragraph, font);
@@ -185,34 +268,43 @@ void BlockWriter::lines(const QString& text, const QFont& font, int indent, cons
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
-        std::vector<QString> pieces;
+        const std::size_t before = pieces.size();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(lineWidth);
             pieces.push_back(paragraph.mid(line.textStart(), line.textLength()));
         }
         layout.endLayout();
-        if (pieces.empty())
+        if (pieces.size() == before)
             pieces.emplace_back();
-        for (const QString& piece : pieces) {
-            auto block = std::make_shared<Block>();
-            block->height = static_cast<int>(lineHeight);
-            block->draw = [piece, font, indent, labelText, lineWidth,
-                           lineHeight](QPainter& painter) {
-                if (!labelText.isEmpty()) {
-                    painter.setFont(sheetFont(BodySize, true));
-                    painter.setPen(Qt::black);
-                    painter.drawText(QRectF(0, 0, indent - 60, lineHeight),
-                                     Qt::AlignLeft | Qt::AlignTop, labelText);
-                }
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                painter.drawText(QRectF(indent, 0, lineWidth, lineHeight),
-                                 Qt::AlignLeft | Qt::AlignTop, piece);
-            };
-            add(block);
-            labelText.clear();
-        }
     }
+    const QFont labelFont = sheetFont(BodySize, true);
+    QStringList labelLines;
+    if (!label.isEmpty())
+        labelLines = wrappedLines(label, labelFont, indent - 60);
+    while (pieces.size() < static_cast<std::size_t>(labelLines.size()))
+        pieces.emplace_back();
+    std::vector<std::shared_ptr<Block>> blocks;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const QString piece = pieces[i];
+        const QString labelText = labelLines.value(static_cast<qsizetype>(i));
+        auto block = std::make_shared<Block>();
+        block->height = static_cast<int>(lineHeight);
+        block->draw = [piece, font, labelFont, indent, labelText, lineWidth,
+                       lineHeight](QPainter& painter) {
+            if (!labelText.isEmpty()) {
+                painter.setFont(labelFont);
+                painter.setPen(Qt::black);
+                painter.drawText(QRectF(0, 0, indent - 60, lineHeight),
+                                 Qt::AlignLeft | Qt::AlignTop, labelText);
+            }
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(indent, 0, lineWidth, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                             piece);
+        };
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
 }
 
 } // namespace worksheet

@@ -38,13 +38,14 @@ using Cells = std::vector<Cell>;
 [[nodiscard]] QFont sheetFont(int size, bool bold = false, bool mono = false);
 
 // A row of cells behind a label `labelWidth` wide; `gapAfter` cells are followed
-// by a gap of half a cell (or none when negative).
+// by a gap of half a cell (or none when negative), and so is every `groupOf` cells.
 struct CellRow {
     QString label;
     Cells cells;
     int labelWidth = 0;
     int cellSize = 0;
     int gapAfter = -1;
+    int groupOf = 0;
 };
 [[nodiscard]] std::shared_ptr<Block> cellRowBlock(const CellRow& row);
 
@@ -56,26 +57,40 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] const Blocks& blocks() const { return blocks_; }
 
+    // The title, wrapped over as many lines as it needs, and the subtitle below it.
     void title(const QString& text, const QString& subtitle);
+    // "Name: … Klasse: … Datum: …" with lines to write on; a name given stands on its line.
+    void nameLine(const QString& name);
     // A section's heading, kept with what follows.
     void heading(const QString& text);
-    // Wrapped text, one block per line; line breaks in the text are kept.
+    // Wrapped text, one block per line; line breaks in the text are kept. A text of a
+    // few lines stays on one page.
     void paragraph(const QString& text, const QFont& font);
-    // "label" in bold, then the value wrapped beside it.
+    // "label" in bold, then the value wrapped beside it; a label too long for its
+    // column wraps in it. The lines of a short field stay on one page.
     void field(const QString& label, const QString& value, bool monoValue = false);
     void space(int height);
-    void add(std::shared_ptr<Block> block) { blocks_.push_back(std::move(block)); }
+    void add(std::shared_ptr<Block> block);
+    // The next block starts a new page.
+    void newPage() { newPage_ = true; }
     // Ruled lines to write on.
     void writingLines(int count);
+    // A field's label with `count` ruled lines to write its value on; a few lines stay
+    // with their label.
+    void fieldLines(const QString& label, int count);
 
     // The label width of the fields and labelled cell rows.
     static constexpr int LabelWidth = 1750;
 
 private:
-    void lines(const QString& text, const QFont& font, int indent, const QString& label);
+    void addKeepingShort(std::vector<std::shared_ptr<Block>> blocks);
+    [[nodiscard]] std::shared_ptr<Block> writingLine() const;
+    [[nodiscard]] std::vector<std::shared_ptr<Block>> lines(const QString& text, const QFont& font,
+                                                            int indent, const QString& label) const;
 
     int width_;
     Blocks blocks_;
+    bool newPage_ = false;
 };
 
 } // namespace worksheet

@@ -4,8 +4,11 @@
 #include "cipher/groups.h"
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
+#include "merkblatt.h"
 #include "platform/controls/ansi.h"
+#include "platform/application/texts.h"
 #include "runtime/codepage.h"
+#include "runtime/runtime.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -52,6 +55,52 @@ QString documentTitle(const Run& run, Sheet sheet) {
     return exerciseTitle(run) + QStringLiteral(" – ") + sheetName(sheet);
 }
 
+// The footer of every page: the title, the student's name and the class set's seed.
+QString footerOf(const Run& run, Sheet sheet) {
+    const QString title = documentTitle(run, sheet);
+    const QString name = utf8(run.exercise.student);
+    const QString seed = utf8(run.exercise.classSetSeed);
+    if (!name.isEmpty() && !seed.isEmpty())
+        return ui::tr("%1 – %2 – Klassensatz mit Startwert %3").arg(title, name, seed);
+    if (!seed.isEmpty())
+        return ui::tr("%1 – Klassensatz mit Startwert %2").arg(title, seed);
+    if (!name.isEmpty())
+        return ui::tr("%1 – %2").arg(title, name);
+    return title;
+}
+
+// What an empty table of the task sheet must hold, so that its size gives nothing
+// away: the widths every length of the key material allows (the agent number plus
+// a block digit, 0 to 9; a key at most as long as the block's read-out) and the
+// digits of any text of the exercise's length.
+struct TableBounds {
+    int narrowest = 1;
+    int widest = 1;
+    std::size_t digits = 0;
+
+    [[nodiscard]] int rows() const {
+        return static_cast<int>((digits + static_cast<std::size_t>(narrowest) - 1) /
+                                static_cast<std::size_t>(narrowest));
+    }
+};
+
+TableBounds tableBounds(const Run& run) {
+    // An integer: the key derivation refuses any other agent number.
+    const int agent = rtl::StrToInt(run.isDecoding() ? run.decryption->schedule.agent
+                                                     : run.encryption->schedule.agent);
+    TableBounds bounds;
+    bounds.narrowest = std::max(1, agent);
+    bounds.widest = std::clamp(agent + 9, 1, static_cast<int>(cipher::BlockDigits));
+    if (run.isDecoding()) {
+        bounds.digits = run.decryption->received.digits.size();
+    } else {
+        // One or two digits a character, completed to whole groups of five.
+        const std::size_t longest = 2 * run.encryption->encodedText().size();
+        bounds.digits = (longest + 4) / 5 * 5;
+    }
+    return bounds;
+}
+
 // A cell of the second table looks like a triangle's where the table marks it.
 Look triangleLook(const cipher::DisruptedTable& table, std::size_t i) {
     return i < table.triangle.size() && table.triangle[i] ? Look::Triangle : Look::Plain;
@@ -61,16 +110,23 @@ Look triangleLook(const cipher::DisruptedTable& table, std::size_t i) {
 
 class SheetWriter {
 public:
-    SheetWriter(const Run& run, Sheet sheet, int width)
+    SheetWriter(const Run& run, Sheet sheet, const SheetOptions& options, QSizeF pageSize)
         : run_(run)
         , sheet_(sheet)
-        , out_(width) {}
+        , options_(options)
+        , pageSize_(pageSize)
+        , bounds_(tableBounds(run))
+        , out_(contentWidth(pageSize)) {}
 
     Blocks write() {
         const bool decoding = run_.isDecoding();
-        out_.title(exerciseTitle(run_),
-                   sheetName(sheet_) + (decoding ? QStringLiteral(" – Entschlüsselung")
-                                                 : QStringLiteral(" – Verschlüsselung")));
+        if (!solution())
+            out_.nameLine(utf8(run_.exercise.student));
+        QString subtitle = sheetName(sheet_) + (decoding ? QStringLiteral(" – Entschlüsselung")
+                                                         : QStringLiteral(" – Verschlüsselung"));
+        if (solution() && !run_.exercise.student.empty())
+            subtitle = ui::tr("%1 – %2").arg(subtitle, utf8(run_.exercise.student));
+        out_.title(exerciseTitle(run_), subtitle);
         if (!run_.exercise.task.empty()) {
             out_.heading(QStringLiteral("Aufgabe"));
             out_.paragraph(utf8(run_.exercise.task), sheetFont(110));
@@ -80,6 +136,10 @@ public:
             decodingSheet();
         else
             encodingSheet();
+        if (!solution() && options_.rules) {
+            out_.newPage();
+            out_.add(merkblattBlock(out_.width(), contentHeight(pageSize_), decoding));
+        }
         return out_.blocks();
     }
 
@@ -106,6 +166,8 @@ private:
         if (solution())
             date += QStringLiteral(" – sechsstellig %1").arg(ansiText(run_.key.date));
         out_.field(QStringLiteral("Datum"), date);
+        if (!run_.exercise.dateNote.empty())
+            out_.field(QString(), utf8(run_.exercise.dateNote));
         if (!run_.isDecoding())
             out_.field(QStringLiteral("Zufallszahl"), utf8(key.randomNumber), true);
         out_.field(QStringLiteral("Agenten-Kennzahl"), QString::number(key.agentNumber), true);
@@ -128,15 +190,18 @@ private:
     // ---- The key derivation, line by line as the main window computes it
 
     void derivationRow(const QString& label, const std::string& values, int count,
-                       const std::string& secondValues = {}, int secondCount = 0) {
+                       const std::string& secondValues = {}, int secondCount = 0,
+                       bool keepWithNext = false) {
         Cells cells = solution() ? cellsOf(ansiText(values)) : emptyCells(count);
         if (secondCount > 0) {
             const Cells second =
                 solution() ? cellsOf(ansiText(secondValues)) : emptyCells(secondCount);
             cells.insert(cells.end(), second.begin(), second.end());
         }
-        out_.add(cellRowBlock(
-            {label, cells, BlockWriter::LabelWidth, DerivationCell, secondCount > 0 ? count : -1}));
+        auto block = cellRowBlock(
+            {label, cells, BlockWriter::LabelWidth, DerivationCell, secondCount > 0 ? count : -1});
+        block->keepWithNext = keepWithNext;
+        out_.add(block);
     }
 
     void keyDerivation() {
@@ -158,28 +223,28 @@ private:
         derivationRow(QStringLiteral("G: E1 + F1"), s.sum, 10);
         derivationRow(QStringLiteral("H: G über Index in E2"), s.substituted, 10);
         derivationRow(QStringLiteral("J: Rangfolge von H"), s.order, 10);
+        // The block's five rows stay together.
         for (std::size_t row = 0; row < 5; ++row)
             derivationRow(row == 0 ? QStringLiteral("K: Block aus H") : QString(),
-                          s.block.substr(row * 10, 10), 10);
+                          s.block.substr(row * 10, 10), 10, {}, 0, row < 4);
         out_.space(80);
         if (solution()) {
+            // The agent number plus the block's last two digits.
+            const QString agent = ansiText(s.agent);
             out_.field(QStringLiteral("Transpositionslängen"),
-                       QStringLiteral("%1 + Blockziffer = %2 und %3")
-                           .arg(ansiText(s.agent))
-                           .arg(s.firstLength)
-                           .arg(s.secondLength));
+                       ui::tr("%1 + %2 = %3 und %1 + %4 = %5")
+                           .arg(agent, ansiText(s.block.substr(cipher::BlockDigits - 2, 1)),
+                                QString::number(s.firstLength),
+                                ansiText(s.block.substr(cipher::BlockDigits - 1, 1)),
+                                QString::number(s.secondLength)));
             out_.field(QStringLiteral("nach J ausgelesen"), grouped(s.readOut), true);
             out_.field(QStringLiteral("1. Schlüssel"), ansiText(s.firstKey), true);
             out_.field(QStringLiteral("2. Schlüssel"), ansiText(s.secondKey), true);
         } else {
-            out_.field(QStringLiteral("Transpositionslängen"), QString());
-            out_.writingLines(1);
-            out_.field(QStringLiteral("nach J ausgelesen"), QString());
-            out_.writingLines(2);
-            out_.field(QStringLiteral("1. Schlüssel"), QString());
-            out_.writingLines(1);
-            out_.field(QStringLiteral("2. Schlüssel"), QString());
-            out_.writingLines(1);
+            out_.fieldLines(QStringLiteral("Transpositionslängen"), 1);
+            out_.fieldLines(QStringLiteral("nach J ausgelesen"), 2);
+            out_.fieldLines(QStringLiteral("1. Schlüssel"), 1);
+            out_.fieldLines(QStringLiteral("2. Schlüssel"), 1);
         }
     }
 
@@ -191,38 +256,57 @@ private:
         Cells head{{QString(), Look::Given}};
         for (int c = 0; c < cipher::BoardColumns; ++c)
             head.push_back({QString::number(c), Look::Given});
-        out_.add(cellRowBlock({QString(), head, 0, BoardCell}));
-        const auto row = [&](const QString& label, auto first, auto last) {
+        // The board's head and its three rows stay together.
+        auto headRow = cellRowBlock({QString(), head, 0, BoardCell});
+        headRow->keepWithNext = true;
+        out_.add(headRow);
+        const auto row = [&](const QString& label, auto first, auto last, bool keepWithNext) {
             Cells cells{{solution() ? label : QString(), solution() ? Look::Given : Look::Empty}};
             for (auto it = first; it != last; ++it)
                 cells.push_back(solution() ? Cell{ansiText(*it), Look::Plain}
                                            : Cell{{}, Look::Empty});
-            out_.add(cellRowBlock({QString(), cells, 0, BoardCell}));
+            auto block = cellRowBlock({QString(), cells, 0, BoardCell});
+            block->keepWithNext = keepWithNext;
+            out_.add(block);
         };
-        row(QString(), b.topRow.begin(), b.topRow.end());
-        row(QString::number(b.firstBlank), b.lowerRows.begin(), b.lowerRows.begin() + 10);
-        row(QString::number(b.secondBlank), b.lowerRows.begin() + 10, b.lowerRows.end());
+        row(QString(), b.topRow.begin(), b.topRow.end(), true);
+        row(QString::number(b.firstBlank), b.lowerRows.begin(), b.lowerRows.begin() + 10, true);
+        row(QString::number(b.secondBlank), b.lowerRows.begin() + 10, b.lowerRows.end(), false);
     }
 
     // ---- Tables under a key
 
     // The table's cells row by row under the key; `lookOf` gives each cell's look.
+    // On the task sheet the table is empty and as large as any table of the exercise.
     template <class LookOf>
     void table(const std::string& key, const std::string& cells, LookOf lookOf) {
-        const int width = static_cast<int>(key.size());
-        if (width == 0)
+        if (!solution()) {
+            std::vector<Cells> rows(static_cast<std::size_t>(bounds_.rows()),
+                                    emptyCells(bounds_.widest));
+            tableBlocks(emptyCells(bounds_.widest), emptyCells(bounds_.widest), rows);
             return;
+        }
+        const std::size_t w = key.size();
+        if (w == 0)
+            return;
+        std::vector<Cells> rows;
+        for (std::size_t start = 0; start < cells.size(); start += w) {
+            Cells& row = rows.emplace_back();
+            for (std::size_t i = start; i < std::min(start + w, cells.size()); ++i)
+                row.push_back({ansiText(cells.substr(i, 1)), lookOf(i)});
+        }
+        tableBlocks(cellsOf(ansiText(key), Look::Key), cellsOf(ranksOf(key), Look::Rank), rows);
+    }
+
+    // A table: the key and the ranks as its head, repeated on every page it goes on
+    // to, and its numbered rows.
+    void tableBlocks(const Cells& keyCells, const Cells& rankCells,
+                     const std::vector<Cells>& rows) {
+        const int width = static_cast<int>(keyCells.size());
         const int size = std::min(TableCell, (out_.width() - RowNumberWidth) / width);
-        const bool filled = solution();
         auto head = std::make_shared<Block>();
-        const CellRow keyRow{QString(),
-                             filled ? cellsOf(ansiText(key), Look::Key) : emptyCells(width),
-                             RowNumberWidth, size};
-        const CellRow rankRow{QString(),
-                              filled ? cellsOf(ranksOf(key), Look::Rank) : emptyCells(width),
-                              RowNumberWidth, size};
-        const auto keyBlock = cellRowBlock(keyRow);
-        const auto rankBlock = cellRowBlock(rankRow);
+        const auto keyBlock = cellRowBlock({QString(), keyCells, RowNumberWidth, size});
+        const auto rankBlock = cellRowBlock({QString(), rankCells, RowNumberWidth, size});
         head->height = keyBlock->height + rankBlock->height;
         head->keepWithNext = true;
         head->draw = [keyBlock, rankBlock](QPainter& painter) {
@@ -231,13 +315,8 @@ private:
             rankBlock->draw(painter);
         };
         out_.add(head);
-        const std::size_t w = static_cast<std::size_t>(width);
-        for (std::size_t start = 0, row = 1; start < cells.size(); start += w, ++row) {
-            Cells rowCells;
-            for (std::size_t i = start; i < std::min(start + w, cells.size()); ++i)
-                rowCells.push_back(filled ? Cell{ansiText(cells.substr(i, 1)), lookOf(i)}
-                                          : Cell{{}, Look::Empty});
-            auto block = cellRowBlock({QString::number(row), rowCells, RowNumberWidth, size});
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            auto block = cellRowBlock({QString::number(row + 1), rows[row], RowNumberWidth, size});
             block->head = head;
             out_.add(block);
         }
@@ -249,6 +328,7 @@ private:
             return;
         auto block = std::make_shared<Block>();
         block->height = 260;
+        block->keepWithNext = true; // with the table it explains
         block->draw = [fill, triangle](QPainter& painter) {
             qreal x = 0;
             const auto entry = [&](Look look, const QString& text) {
@@ -272,16 +352,32 @@ private:
     }
 
     void resultOrLines(const QString& label, const QString& value, int lines) {
-        if (solution()) {
+        if (solution())
             out_.field(label, value, true);
-        } else {
-            out_.field(label, QString());
-            out_.writingLines(lines);
-        }
+        else
+            out_.fieldLines(label, lines);
     }
 
     static int linesFor(std::size_t characters) {
         return static_cast<int>(std::clamp<std::size_t>(characters / 60 + 1, 1, 12));
+    }
+
+    // Lines for digits in groups of five, as many as the longest digit string of the
+    // exercise needs.
+    [[nodiscard]] int digitLines() const { return linesFor(bounds_.digits * 6 / 5); }
+
+    // Empty five-digit groups to write the message in: more than any message of the
+    // exercise has.
+    void messageGroups() {
+        constexpr int GroupsARow = 6;
+        constexpr int GroupCell = 140;
+        const int groups = static_cast<int>(bounds_.digits / 5) + 1 + GroupsARow / 2;
+        for (int done = 0; done < groups; done += GroupsARow) {
+            const int count = std::min(GroupsARow, groups - done);
+            CellRow row{QString(), emptyCells(5 * count), 0, GroupCell};
+            row.groupOf = 5;
+            out_.add(cellRowBlock(row));
+        }
     }
 
     // ---- Encryption
@@ -300,10 +396,10 @@ private:
                                           "die Codierungs-Ansicht fasst.")
                                .arg(cipher::TextBoardCells),
                            sheetFont(90));
-        resultOrLines(QStringLiteral("Ziffernfolge"), grouped(e.codeText),
-                      linesFor(e.codeText.size()));
+        resultOrLines(QStringLiteral("Ziffernfolge"), grouped(e.codeText), digitLines());
         if (solution())
-            out_.field(QStringLiteral("Füllziffern"), ansiText(e.fill), true);
+            out_.field(QStringLiteral("Füllziffern"),
+                       e.fill.empty() ? ui::tr("keine") : ansiText(e.fill), !e.fill.empty());
 
         const std::string firstTable = e.codeText + e.fill;
         out_.heading(QStringLiteral("Erste Tabelle: Spalten-Transposition"));
@@ -311,7 +407,7 @@ private:
         table(e.schedule.firstKey, firstTable,
               [&](std::size_t i) { return i >= e.codeText.size() ? Look::Fill : Look::Plain; });
         resultOrLines(QStringLiteral("spaltenweise gelesen"), grouped(e.firstTransposition),
-                      linesFor(e.firstTransposition.size()));
+                      digitLines());
 
         out_.heading(QStringLiteral("Zweite Tabelle: Dreiecks-Spaltentausch"));
         legend(false, true);
@@ -326,7 +422,7 @@ private:
                            .arg(e.message.indicator + 1)
                            .arg(e.message.groups.size()));
         } else {
-            out_.writingLines(linesFor(e.message.text().size()));
+            messageGroups();
         }
     }
 
@@ -351,21 +447,23 @@ private:
         table(d.schedule.secondKey, d.secondTableCells,
               [&](std::size_t i) { return triangleLook(d.secondTable, i); });
         resultOrLines(QStringLiteral("außerhalb, dann in den Dreiecken gelesen"),
-                      grouped(d.afterSecondTable), linesFor(d.afterSecondTable.size()));
+                      grouped(d.afterSecondTable), digitLines());
 
         out_.heading(QStringLiteral("Erste Tabelle rückgängig: Spalten-Transposition"));
         table(d.schedule.firstKey, d.codeDigits, [](std::size_t) { return Look::Plain; });
-        resultOrLines(QStringLiteral("Ziffernfolge"), grouped(d.codeDigits),
-                      linesFor(d.codeDigits.size()));
+        resultOrLines(QStringLiteral("Ziffernfolge"), grouped(d.codeDigits), digitLines());
 
         out_.heading(QStringLiteral("Klartext"));
         resultOrLines(QStringLiteral("im Chiffre-Alphabet"), ansiText(d.decoded.text),
-                      linesFor(d.decoded.text.size()));
-        resultOrLines(QStringLiteral("lesbar"), ansiText(d.readable), linesFor(d.readable.size()));
+                      linesFor(bounds_.digits));
+        resultOrLines(QStringLiteral("lesbar"), ansiText(d.readable), linesFor(bounds_.digits));
     }
 
     const Run& run_;
     Sheet sheet_;
+    SheetOptions options_;
+    QSizeF pageSize_;
+    TableBounds bounds_;
     BlockWriter out_;
 };
 
@@ -374,18 +472,27 @@ struct LaidOutSheet {
     QString footer;
 };
 
-LaidOutSheet layOutSheet(const Run& run, Sheet sheet, QSizeF pageSize) {
-    SheetWriter writer(run, sheet, contentWidth(pageSize));
+LaidOutSheet layOutSheet(const Run& run, Sheet sheet, const SheetOptions& options,
+                         QSizeF pageSize) {
+    SheetWriter writer(run, sheet, options, pageSize);
     const Blocks blocks = writer.write();
-    return {layOut(blocks, pageSize), documentTitle(run, sheet)};
+    return {layOut(blocks, pageSize), footerOf(run, sheet)};
 }
 
-// The painter scaled from the device's pixels to layout units.
-QSizeF scaleToUnits(QPainter& painter, const QPaintDevice& device) {
-    const qreal x = device.logicalDpiX() / static_cast<qreal>(UnitsPerInch);
-    const qreal y = device.logicalDpiY() / static_cast<qreal>(UnitsPerInch);
-    painter.scale(x, y);
-    return {device.width() / x, device.height() / y};
+// Paints the sheets of the runs, each from a new page; the number of pages.
+int paintSheets(QPagedPaintDevice& device, const std::vector<const Run*>& runs, Sheet sheet,
+                const SheetOptions& options) {
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return 0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF pageSize = scaleToUnits(painter, device);
+    int pages = 0;
+    for (const Run* run : runs) {
+        const LaidOutSheet laidOut = layOutSheet(*run, sheet, options, pageSize);
+        pages += drawPages(painter, device, laidOut.pages, pageSize, laidOut.footer, pages);
+    }
+    return pages;
 }
 
 } // namespace
@@ -411,57 +518,61 @@ std::variant<Run, QString> runOf(const exercise::Exercise& exercise) {
     return run;
 }
 
-int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet) {
-    QPainter painter(&device);
-    if (!painter.isActive())
-        return 0;
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF pageSize = scaleToUnits(painter, device);
-    const LaidOutSheet laidOut = layOutSheet(run, sheet, pageSize);
-    for (std::size_t page = 0; page < laidOut.pages.size(); ++page) {
-        if (page > 0)
-            device.newPage();
-        drawPage(painter, laidOut.pages, page, pageSize, laidOut.footer);
-    }
-    return static_cast<int>(laidOut.pages.size());
+std::vector<Page> pagesOf(const Run& run, Sheet sheet, const SheetOptions& options) {
+    return layOutSheet(run, sheet, options, A4Units).pages;
 }
 
-QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch) {
-    const qreal scale = dotsPerInch / static_cast<qreal>(UnitsPerInch);
-    QImage image(QSize(qRound(A4Units.width() * scale), qRound(A4Units.height() * scale)),
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
-    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
-    image.fill(Qt::white);
-    const LaidOutSheet laidOut = layOutSheet(run, sheet, A4Units);
-    if (page < 0 || page >= static_cast<int>(laidOut.pages.size()))
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    drawPage(painter, laidOut.pages, static_cast<std::size_t>(page), A4Units, laidOut.footer);
-    return image;
+int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet, const SheetOptions& options) {
+    return paintSheets(device, {&run}, sheet, options);
 }
 
-std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet) {
+int paint(QPagedPaintDevice& device, const std::vector<Run>& runs, Sheet sheet,
+          const SheetOptions& options) {
+    std::vector<const Run*> each;
+    for (const Run& run : runs)
+        each.push_back(&run);
+    return paintSheets(device, each, sheet, options);
+}
+
+QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch,
+                 const SheetOptions& options) {
+    const LaidOutSheet laidOut = layOutSheet(run, sheet, options, A4Units);
+    return pagePicture(laidOut.pages, page, A4Units, laidOut.footer, dotsPerInch);
+}
+
+std::optional<QString> writePdfFile(const QString& path, const QString& title,
+                                    const std::function<int(QPagedPaintDevice&)>& paintPages,
+                                    QPageLayout::Orientation orientation) {
     QPdfWriter writer(path);
     writer.setResolution(UnitsPerInch);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(documentTitle(run, sheet));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("VIC-Code"));
-    if (paint(writer, run, sheet) == 0 || !QFileInfo::exists(path))
+    if (paintPages(writer) == 0 || !QFileInfo::exists(path))
         return QStringLiteral("Die Datei kann nicht geschrieben werden.");
     return std::nullopt;
 }
 
+std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet,
+                                const SheetOptions& options) {
+    return writePdfFile(path, documentTitle(run, sheet), [&](QPagedPaintDevice& device) {
+        return paint(device, run, sheet, options);
+    });
+}
+
 std::optional<QString> writePdf(const QString& path, const exercise::Exercise& exercise,
-                                Sheet sheet) {
+                                Sheet sheet, const SheetOptions& options) {
     auto run = runOf(exercise);
     if (const QString* refusal = std::get_if<QString>(&run))
         return *refusal;
-    return writePdf(path, std::get<Run>(run), sheet);
+    return writePdf(path, std::get<Run>(run), sheet, options);
+}
+
+std::optional<QString> writePdf(const QString& path, const std::vector<Run>& runs, Sheet sheet,
+                                const QString& title, const SheetOptions& options) {
+    return writePdfFile(path, title, [&](QPagedPaintDevice& device) {
+        return paint(device, runs, sheet, options);
+    });
 }
 
 } // namespace worksheet

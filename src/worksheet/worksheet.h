@@ -7,12 +7,16 @@
 
 #include "cipher/pipeline.h"
 #include "exercise/exercise_file.h"
+#include "page_layout.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace worksheet {
 
@@ -37,20 +41,48 @@ struct Run {
 // The run, or the German message of the stage that refused it.
 [[nodiscard]] std::variant<Run, QString> runOf(const exercise::Exercise& exercise);
 
+struct SheetOptions {
+    bool rules = true; // the task sheet ends with the "Merkblatt", a page of every rule
+};
+
+// The sheet's blocks laid out on A4 pages: what paint() draws.
+[[nodiscard]] std::vector<Page> pagesOf(const Run& run, Sheet sheet,
+                                        const SheetOptions& options = {});
+
 // Paints every page of the sheet on the device, beginning on its current page.
 // Returns the number of pages.
-int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet);
+int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet, const SheetOptions& options = {});
+
+// The sheets of several runs one after the other (a class set's), each from a new
+// page with its own page numbers. Returns the number of pages.
+int paint(QPagedPaintDevice& device, const std::vector<Run>& runs, Sheet sheet,
+          const SheetOptions& options = {});
 
 // One page (from 0) as a picture of A4 at `dotsPerInch`, on white.
-[[nodiscard]] QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch);
+[[nodiscard]] QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch,
+                               const SheetOptions& options = {});
 
 // Writes the sheet of the run to a PDF file. Returns the German message why it
 // could not, or nothing.
-[[nodiscard]] std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet);
+[[nodiscard]] std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet,
+                                              const SheetOptions& options = {});
 
 // Writes the sheet of the exercise to a PDF file. Returns the German message why it
 // could not, or nothing.
 [[nodiscard]] std::optional<QString> writePdf(const QString& path,
-                                              const exercise::Exercise& exercise, Sheet sheet);
+                                              const exercise::Exercise& exercise, Sheet sheet,
+                                              const SheetOptions& options = {});
+
+// Writes the sheets of the runs one after the other to a PDF file named `title`.
+[[nodiscard]] std::optional<QString> writePdf(const QString& path, const std::vector<Run>& runs,
+                                              Sheet sheet, const QString& title,
+                                              const SheetOptions& options = {});
+
+// Writes a PDF file of A4 pages that `paintPages` paints on the writer, returning
+// their number. Returns the German message why it could not be written, or nothing.
+[[nodiscard]] std::optional<QString>
+writePdfFile(const QString& path, const QString& title,
+             const std::function<int(QPagedPaintDevice&)>& paintPages,
+             QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 } // namespace worksheet

@@ -17,6 +17,9 @@ const std::string Complete = R"({
   "version": 1,
   "title": "Treffpunkt",
   "task": "Verschlüssle den Text.",
+  "student": "Jana Özdemir",
+  "classSetSeed": "4711",
+  "dateNote": "Der Monat steht vorn.",
   "key": {
     "keyword": "STEINBRUCH",
     "blanks": { "first": 2, "second": 6, "automatic": true },
@@ -60,6 +63,9 @@ TEST(ExerciseFile, ReadsEveryField) {
     const Exercise e = parsed(Complete);
     EXPECT_EQ(e.title, "Treffpunkt");
     EXPECT_EQ(e.task, "Verschlüssle den Text.");
+    EXPECT_EQ(e.student, "Jana Özdemir");
+    EXPECT_EQ(e.classSetSeed, "4711");
+    EXPECT_EQ(e.dateNote, "Der Monat steht vorn.");
     EXPECT_EQ(e.key.keyword, "STEINBRUCH");
     EXPECT_EQ(e.key.firstBlank, 2);
     EXPECT_EQ(e.key.secondBlank, 6);
@@ -169,44 +175,45 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"versionZero", changed(R"("version": 1)", R"("version": 0)"), "version",
                     "Das Feld \"version\" muss eine ganze Zahl ab 1 sein."},
         RefusalCase{"noKeyword", changed(R"("keyword": "STEINBRUCH",)", ""), "key.keyword",
-                    "Das Feld \"key.keyword\" fehlt."},
+                    "Das Feld \"Keyword\" fehlt."},
         RefusalCase{"keywordWithDigit", changed("STEINBRUCH", "JAGD7"), "key.keyword",
-                    "Das Feld \"key.keyword\" darf nur die Buchstaben A bis Z enthalten."},
+                    "Das Feld \"Keyword\" darf nur die Buchstaben A bis Z enthalten."},
         RefusalCase{"keyNoObject", changed(R"("key": {)", R"("key": 1, "x": {)"), "key",
                     "Das Feld \"key\" muss ein Objekt sein (Felder in { und })."},
         RefusalCase{"blankOutOfRange", changed(R"("first": 2)", R"("first": 10)"),
                     "key.blanks.first",
-                    "Das Feld \"key.blanks.first\" hat den Wert 10; erlaubt sind 0 bis 9."},
+                    "Das Feld \"1. Fehlstelle\" hat den Wert 10; erlaubt sind 0 bis 9."},
         RefusalCase{"automaticNoFlag", changed(R"("automatic": true)", R"("automatic": 1)"),
                     "key.blanks.automatic",
-                    "Das Feld \"key.blanks.automatic\" muss true oder false sein."},
+                    "Das Feld \"Fehlstellen automatisch berechnen\" muss true oder false sein."},
         RefusalCase{"order", changed(R"("reversed")", R"("revers")"), "key.restOrder",
-                    "Das Feld \"key.restOrder\" muss \"direct\" oder \"reversed\" lauten."},
+                    "Das Feld \"Arbeitsrichtung\" muss \"direct\" oder \"reversed\" lauten."},
         RefusalCase{"dayOutOfRange", changed(R"("day": 14)", R"("day": 32)"), "key.date.day",
-                    "Das Feld \"key.date.day\" hat den Wert 32; erlaubt sind 1 bis 31."},
+                    "Das Feld \"Tag des Datums\" hat den Wert 32; erlaubt sind 1 bis 31."},
         RefusalCase{"monthNoNumber", changed(R"("month": 8)", R"("month": "8")"), "key.date.month",
-                    "Das Feld \"key.date.month\" muss eine ganze Zahl sein."},
+                    "Das Feld \"Monat des Datums\" muss eine ganze Zahl sein."},
         RefusalCase{"yearFraction", changed(R"("year": 1957)", R"("year": 1957.5)"),
-                    "key.date.year", "Das Feld \"key.date.year\" muss eine ganze Zahl sein."},
+                    "key.date.year", "Das Feld \"Jahr des Datums\" muss eine ganze Zahl sein."},
         RefusalCase{"yearOutOfRange", changed(R"("year": 1957)", R"("year": 2031)"),
                     "key.date.year",
-                    "Das Feld \"key.date.year\" hat den Wert 2031; erlaubt sind 0 bis 2030."},
-        RefusalCase{"randomAsNumber", changed(R"("31121")", "31121"), "key.randomNumber",
-                    "Das Feld \"key.randomNumber\" muss ein Text in Anführungszeichen sein."},
+                    "Das Feld \"Jahr des Datums\" hat den Wert 2031; erlaubt sind 0 bis 2030."},
+        RefusalCase{
+            "randomAsNumber", changed(R"("31121")", "31121"), "key.randomNumber",
+            "Das Feld \"fünfstellige Zufallszahl\" muss ein Text in Anführungszeichen sein."},
         RefusalCase{"agentOutOfRange", changed(R"("agentNumber": 17)", R"("agentNumber": 100)"),
                     "key.agentNumber",
-                    "Das Feld \"key.agentNumber\" hat den Wert 100; erlaubt sind 0 bis 99."},
+                    "Das Feld \"Agenten-Kennzahl\" hat den Wert 100; erlaubt sind 0 bis 99."},
         RefusalCase{
             "phraseTooLong",
             changed(R"("Am Abend bringt der alte Bote")", "\"" + std::string(1001, 'a') + "\""),
             "key.keyPhrase",
-            "Das Feld \"key.keyPhrase\" hat 1001 Zeichen; das Eingabefeld nimmt "
+            "Das Feld \"Kennsatz\" hat 1001 Zeichen; das Eingabefeld nimmt "
             "höchstens 1000."},
         RefusalCase{
             "textTooLong",
             changed(R"("Treffpunkt ist morgen.\nGrüße")", "\"" + std::string(10001, 'x') + "\""),
             "plainText",
-            "Das Feld \"plainText\" hat 10001 Zeichen; das Eingabefeld nimmt höchstens "
+            "Das Feld \"Eingabeseite\" hat 10001 Zeichen; das Eingabefeld nimmt höchstens "
             "10000."}),
     CaseName{});
 

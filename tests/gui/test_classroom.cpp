@@ -5,13 +5,17 @@
 
 #include "app/windows.h"
 #include "main_window/SheetDialog.h"
+#include "main_window/TitleDialog.h"
 #include "platform/controls/ansi.h"
 #include "worksheet/worksheet.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -238,13 +242,18 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("not JSON") << QByteArray("{ \"format\": ") << "kein gültiges JSON";
         QTest::newRow("another format") << validWith("vic-code-exercise", "notes") << "\"format\"";
-        QTest::newRow("a field missing") << validWith(R"("day": 14, )", "") << "key.date.day";
+        // A known field by the name the window gives it, an object by its path.
+        QTest::newRow("a field missing")
+            << validWith(R"("day": 14, )", "") << "Das Feld \"Tag des Datums\" fehlt";
         QTest::newRow("a day no spinner takes")
-            << validWith(R"("day": 14)", R"("day": 32)") << "key.date.day";
+            << validWith(R"("day": 14)", R"("day": 32)") << "Das Feld \"Tag des Datums\" hat";
         QTest::newRow("a number in quotes")
-            << validWith(R"("agentNumber": 17)", R"("agentNumber": "17")") << "key.agentNumber";
+            << validWith(R"("agentNumber": 17)", R"("agentNumber": "17")")
+            << "Das Feld \"Agenten-Kennzahl\"";
         QTest::newRow("a keyword with a digit")
-            << validWith("WINTERGARTEN", "WINTER7") << "key.keyword";
+            << validWith("WINTERGARTEN", "WINTER7") << "Das Feld \"Keyword\"";
+        QTest::newRow("the key material no object")
+            << validWith(R"("key": {)", R"("key": 3, "x": {)") << "Das Feld \"key\"";
         QTest::newRow("a newer version without a field")
             << validWith(R"("version": 1)", R"("version": 7)")
                    .replace(R"("restOrder": "reversed",)", "")
@@ -283,6 +292,58 @@ private slots:
         QCOMPARE(seen.value(0), "WINTERGARTEN");
         QCOMPARE(seen.value(17), QStringLiteral("DER VIC-Code - Encoding - start.vic"));
         QVERIFY(windows->noMessages());
+    }
+
+    // ---------------------------------------------------------------- title and task
+
+    // "Titel und Aufgabe…" in the menu: the dialog's Edit10 and Edit11.
+    void setTitle(const QString& title, const QString& task) {
+        windows->answerDialogs([title, task](QDialog& dialog) {
+            auto* edits = qobject_cast<TTitleDialog*>(&dialog);
+            if (edits == nullptr)
+                return false;
+            edits->Edit10->setText(title);
+            edits->Edit11->setPlainText(task);
+            return true;
+        });
+        windows->takeDialogs();
+        Form1->TitleAction->trigger();
+        QCOMPARE(windows->takeDialogs(), std::vector<QString>{"TitleDialog"});
+    }
+
+    void titleAndTaskAreEditedInTheMainWindowAndSaved() {
+        QCOMPARE(Form1->TitleAction->objectName(), "TitleAction");
+        QVERIFY(Form1->FileMenu->actions().contains(Form1->TitleAction));
+        setTitle("Geheime Post", QStringLiteral("Verschlüssle den Brief."));
+        QCOMPARE(Form1->Label9->text(), "Geheime Post");
+        QVERIFY(Form1->Label9->toolTip().contains(QStringLiteral("Verschlüssle den Brief.")));
+        const QString file = path("post.vic");
+        saveAs(file);
+        const QByteArray written = readAll(file);
+        QVERIFY(written.contains(R"("title": "Geheime Post")"));
+        QVERIFY(written.contains(R"("task": "Verschlüssle den Brief.")"));
+        QVERIFY(sheetText(worksheet::Sheet::Task).contains("Geheime Post"));
+    }
+
+    // A new exercise never carries the last one's title; the file's own fields stay.
+    void repeatClearsTitleAndTaskButKeepsTheFilesUnknownFields() {
+        const QString file = path("alt.vic");
+        writeFile(file, validWith(R"("title")", R"("lehrer": {"klasse": "9b"}, "title")"));
+        open(file);
+        QCOMPARE(Form1->Label9->text(), "Treffpunkt");
+        Form1->BitBtn3->click();
+        QVERIFY(Form1->Label9->text().isEmpty());
+        QVERIFY(Form1->Label9->toolTip().isEmpty());
+        saveAs(path("neu.vic"));
+        const QByteArray written = readAll(path("neu.vic"));
+        QVERIFY(written.contains(R"("klasse": "9b")"));
+        QVERIFY(!written.contains(R"("title")"));
+        QVERIFY(!written.contains(R"("task")"));
+        // Opening an example replaces a title of one's own.
+        setTitle("Eigener Titel", "Eigene Aufgabe");
+        openExample("kurze-nachricht.vic");
+        QCOMPARE(Form1->Exercise.title, std::string("Eine kurze Nachricht verschlüsseln"));
+        QVERIFY(Form1->Exercise.task.find("Eigene") == std::string::npos);
     }
 
     // ---------------------------------------------------------------- examples
@@ -391,6 +452,50 @@ private slots:
         }
         QVERIFY(task.contains("07463 45647 01044")); // the received message is the task
         QVERIFY(solution.contains("Kenngruppe 68217 an Stelle 13 von 22"));
+    }
+
+    // The sheets stand alone: a line for the name, the Merkblatt on a page of its own
+    // (which the teacher can leave out), the lengths with their numbers, the fill
+    // named when there is none, and the textbook's date explained where it stands.
+    void theTaskSheetCarriesANameLineAndTheMerkblatt() {
+        openExample("kurze-nachricht.vic");
+        const QString task = sheetText(worksheet::Sheet::Task);
+        for (const char* part : {"Name:", "Klasse:", "Datum:"})
+            QVERIFY2(task.contains(part), part);
+        const QStringList pages = task.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QVERIFY(pages.constLast().contains(QStringLiteral("Merkblatt")));
+        QCOMPARE(task.count(QStringLiteral("Merkblatt: die Regeln")), 1);
+        const QString rules = pages.constLast().simplified();
+        for (const char* label : {"C, Differenz", "E1, E2", "F1, C erweitert", "G, E1 + F1",
+                                  "H, G über Index in E2", "K, Block aus H", "nach J ausgelesen",
+                                  "Füllziffern", "Kenngruppe", "Dreiecks-Spaltentausch"})
+            QVERIFY2(rules.contains(QString::fromUtf8(label)), label);
+
+        windows->answerDialogs([this](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                files->selectFile(path("ohne.pdf"));
+            if (auto* choice = qobject_cast<TSheetDialog*>(&dialog))
+                choice->CheckBox1->setChecked(false);
+            return true;
+        });
+        Form1->BitBtn15->click();
+        const QString without = pdfText(path("ohne.pdf"));
+        QVERIFY(!without.contains(QStringLiteral("Merkblatt")));
+        QCOMPARE(without.count(QLatin1Char('\f')), task.count(QLatin1Char('\f')) - 1);
+    }
+
+    void theSolutionSheetNamesTheLengthsAndTheFill() {
+        openExample("kurze-nachricht.vic");
+        QVERIFY(sheetText(worksheet::Sheet::Solution)
+                    .simplified()
+                    .contains("17 + 3 = 20 und 17 + 5 = 22"));
+        openExample("lehrbuch-schluesselableitung.vic");
+        const QString solution = sheetText(worksheet::Sheet::Solution).simplified();
+        QVERIFY(solution.contains("8 + 6 = 14 und 8 + 9 = 17"));
+        QVERIFY(solution.contains(QStringLiteral("Füllziffern keine")));
+        const QString note = QStringLiteral("schreibt den Monat zuerst: 7 = Juli, 4 = Tag.");
+        QCOMPARE(solution.count(note), 1);
+        QCOMPARE(sheetText(worksheet::Sheet::Task).simplified().count(note), 1);
     }
 
     void printingGoesThroughTheSheetAndPrintDialogs() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line without a display: --help and --version print and end, a wrong
-# command line is one line on stderr with status 1, and --pdf writes the task and
-# the solution sheet of an exercise file, or names the file and its fault.
+# command line is one line on stderr with status 1, --pdf writes the task and the
+# solution sheet of an exercise file, or names the file and its fault, and
+# --class-set writes a class set into a folder.
 #   test_command_line.sh PROGRAM EXAMPLES_FOLDER
 program="$(realpath "$1")"
 examples="$(realpath "$2")"
@@ -44,7 +45,7 @@ done
 check "--pdf of a missing file" 1 "Die Datei „fehlt.vic“ kann nicht geöffnet werden" \
     --pdf out.pdf fehlt.vic
 sed 's/"day": 14/"day": 32/' "$examples/kurze-nachricht.vic" >falsch.vic
-check "--pdf of a file with a wrong value" 1 'Die Datei „falsch.vic“ kann nicht geöffnet werden: Das Feld "key.date.day" hat den Wert 32' \
+check "--pdf of a file with a wrong value" 1 'Die Datei „falsch.vic“ kann nicht geöffnet werden: Das Feld "Tag des Datums" hat den Wert 32' \
     --pdf out.pdf falsch.vic
 sed 's/"randomNumber": "31121"/"randomNumber": "311"/' "$examples/kurze-nachricht.vic" >kurz.vic
 check "--pdf of a run the engine refuses" 1 "Aus der Datei „kurz.vic“ entsteht kein Aufgabenblatt" \
@@ -53,6 +54,82 @@ check "--pdf into a folder that does not exist" 1 "kann nicht geschrieben werden
     --pdf nirgends/out.pdf "$examples/kurze-nachricht.vic"
 if [ -e out.pdf ]; then
     echo "FAIL (refused sheets): out.pdf was written"
+    failures=$((failures + 1))
+fi
+
+# ---- --no-rules and --class-set
+
+pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
+check "--pdf --no-rules" 0 "" --pdf ohne.pdf --no-rules "$examples/kurze-nachricht.vic"
+if [ "$(pages ohne.pdf)" != "$(( $(pages task.pdf) - 1 ))" ]; then
+    echo "FAIL (--pdf --no-rules): $(pages ohne.pdf) pages, the Merkblatt not left out"
+    failures=$((failures + 1))
+fi
+
+check "--class-set of five" 0 "Klassensatz für 5 Schüler mit Startwert 42" \
+    --class-set satz --count 5 --seed 42 --vary keyword,phrase,text,blanks \
+    "$examples/kurze-nachricht.vic"
+check "--class-set again from the same seed" 0 "" \
+    --class-set wieder --count 5 --seed 42 --vary keyword,phrase,text,blanks \
+    "$examples/kurze-nachricht.vic"
+for file in Aufgaben.pdf Loesungen.pdf Uebersicht.pdf Schueler_1.vic Schueler_5.vic; do
+    [ -s "satz/$file" ] || { echo "FAIL (--class-set): satz/$file missing"; failures=$((failures + 1)); }
+done
+if ! diff -r satz wieder --exclude='*.pdf' >/dev/null; then
+    echo "FAIL (--class-set from the same seed): the exercise files differ"
+    failures=$((failures + 1))
+fi
+if [ "$(pages satz/Aufgaben.pdf)" -le "$(pages satz/Loesungen.pdf)" ]; then
+    echo "FAIL (--class-set): the task sheets lack their Merkblatt"
+    failures=$((failures + 1))
+fi
+
+printf 'Jürgen Groß\nAyşe/Nur\n\nJürgen Groß\n' >namen.txt
+mkdir listen && printf 'schreibtisch\nROSE\n' >listen/keywords.txt
+check "--class-set with names, own lists and a decoding task" 0 "Klassensatz für 3 Schüler" \
+    --class-set namen --names namen.txt --kind decrypt --vary keyword --lists listen --no-rules \
+    "$examples/kurze-nachricht.vic"
+if [ "$(cd namen && LC_ALL=C ls *.vic | tr '\n' ' ')" != "Ay_e_Nur.vic Juergen_Gross-2.vic Juergen_Gross.vic " ]; then
+    echo "FAIL (--class-set with names): $(cd namen && ls | tr '\n' ' ')"
+    failures=$((failures + 1))
+fi
+if ! grep -q '"keyword": "SCHREIBTISCH"' namen/Ay_e_Nur.vic || ! grep -q '"receivedMessage"' namen/Ay_e_Nur.vic \
+    || grep -q '"plainText"' namen/Ay_e_Nur.vic; then
+    echo "FAIL (--class-set with own lists): $(cat namen/Ay_e_Nur.vic)"
+    failures=$((failures + 1))
+fi
+
+check "--class-set without students" 1 "vic-code: --class-set braucht entweder --count oder --names." \
+    --class-set x "$examples/kurze-nachricht.vic"
+check "--class-set with count and names" 1 "braucht entweder --count oder --names" \
+    --class-set x --count 3 --names namen.txt "$examples/kurze-nachricht.vic"
+check "--class-set without a file" 1 "--class-set braucht eine Übungsdatei" --class-set x --count 3
+check "--count of 0" 1 "--count nimmt eine Zahl von 1 bis 200, nicht „0“." \
+    --class-set x --count 0 "$examples/kurze-nachricht.vic"
+check "--kind unknown" 1 "--kind nimmt encrypt oder decrypt, nicht „beides“." \
+    --class-set x --count 3 --kind beides "$examples/kurze-nachricht.vic"
+check "--vary unknown" 1 "--vary nimmt eine Liste aus keyword, phrase, text und blanks" \
+    --class-set x --count 3 --vary keyword,date "$examples/kurze-nachricht.vic"
+check "--seed no number" 1 "--seed nimmt eine ganze Zahl aus Ziffern, nicht „-1“." \
+    --class-set x --count 3 --seed=-1 "$examples/kurze-nachricht.vic"
+check "--count without --class-set" 1 "vic-code: --count gilt nur mit --class-set." \
+    --count 3 "$examples/kurze-nachricht.vic"
+check "--no-rules alone" 1 "vic-code: --no-rules gilt nur mit --pdf oder --class-set." \
+    --no-rules "$examples/kurze-nachricht.vic"
+check "--pdf with --class-set" 1 "--pdf und --class-set schließen einander aus." \
+    --pdf a.pdf --class-set x --count 3 "$examples/kurze-nachricht.vic"
+check "--class-set of a names file that is missing" 1 "Die Datei „fehlt.txt“ kann nicht gelesen werden" \
+    --class-set x --names fehlt.txt "$examples/kurze-nachricht.vic"
+check "--lists of a folder without lists" 1 "enthält keine der Listen keywords.txt" \
+    --class-set x --count 3 --lists namen "$examples/kurze-nachricht.vic"
+mkdir leer && printf 'ROSE\n' >leer/keywords.txt
+check "--lists without a usable keyword" 1 "Die Liste „keywords.txt“ enthält keinen brauchbaren Eintrag." \
+    --class-set x --count 3 --lists leer "$examples/kurze-nachricht.vic"
+sed 's/"agentNumber": 17/"agentNumber": 60/' "$examples/kurze-nachricht.vic" >weit.vic
+check "--class-set the engine refuses" 1 "Aus der Datei „weit.vic“ entsteht kein Klassensatz: Für „Schüler 1“" \
+    --class-set x --count 3 weit.vic
+if [ -e x ]; then
+    echo "FAIL (refused class sets): the folder x was made"
     failures=$((failures + 1))
 fi
 

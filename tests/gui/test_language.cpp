@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(titles(Form1->MainMenu->actions()),
                  (QStringList{"&File", "&Practice", "&View", "&Help"}));
         QCOMPARE(titles(Form1->FileMenu->actions()),
-                 (QStringList{"&Open…", "&Save…", "", "&Print…", "Save as P&DF…", "", "&Quit"}));
+                 (QStringList{"&Open…", "&Save…", "&Title and task…", "", "&Print…",
+                              "Save as P&DF…", "&Class set…", "", "&Quit"}));
         QCOMPARE(titles(Form1->PracticeMenu->actions()),
                  (QStringList{"Practice &mode: work it out yourself", "&Check", "Show &solution"}));
         QCOMPARE(titles(Form1->ViewMenu->actions()),
