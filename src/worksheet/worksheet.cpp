@@ -5,9 +5,11 @@
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
 #include "platform/controls/ansi.h"
+#include "platform/files/save_file.h"
 #include "runtime/codepage.h"
+#include "runtime/translate.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -423,7 +425,8 @@ int paint(QPagedPaintDevice& device, const Run& run, Sheet sheet) {
             device.newPage();
         drawPage(painter, laidOut.pages, page, pageSize, laidOut.footer);
     }
-    return static_cast<int>(laidOut.pages.size());
+    // Ending the painter finishes the document; a device that cannot take it has no pages.
+    return painter.end() ? static_cast<int>(laidOut.pages.size()) : 0;
 }
 
 QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch) {
@@ -444,16 +447,22 @@ QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch) {
     return image;
 }
 
+// The document is painted into memory and saved whole once it is complete, so that
+// a failed save leaves the file that was there.
 std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet) {
-    QPdfWriter writer(path);
-    writer.setResolution(UnitsPerInch);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(documentTitle(run, sheet));
-    writer.setCreator(QStringLiteral("VIC-Code"));
-    if (paint(writer, run, sheet) == 0 || !QFileInfo::exists(path))
-        return QStringLiteral("Die Datei kann nicht geschrieben werden.");
-    return std::nullopt;
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(UnitsPerInch);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(documentTitle(run, sheet));
+        writer.setCreator(QStringLiteral("VIC-Code"));
+        if (paint(writer, run, sheet) == 0)
+            return QString::fromUtf8(i18n::tr("Das Blatt lässt sich nicht zeichnen."));
+    }
+    return ui::saveFile(path, document.data());
 }
 
 std::optional<QString> writePdf(const QString& path, const exercise::Exercise& exercise,
