@@ -212,6 +212,14 @@ public:
     // The exercise opened or saved last: its title, task and unknown fields are kept.
     exercise::Exercise Exercise;
     QString ExerciseFile; // its file; empty for an example or a new exercise
+    // What the cleaning stages replaced: a file and a sheet take the text and the key
+    // phrase as typed while their controls show what a stage made of them.
+    struct TypedText {
+        QString typed;       // the control's text before the stage
+        std::string cleaned; // what the stage wrote in its place (code page 1252)
+    };
+    TypedText TypedInput;  // Memo1 before "Eingabetext bereinigen"
+    TypedText TypedPhrase; // ComboBox3 before the key derivation
 
     // ---- what the other windows read (common::KeyMaterialProvider)
     [[nodiscard]] std::string firstLength() const override;

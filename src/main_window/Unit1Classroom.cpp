@@ -4,6 +4,7 @@
 // controls as they stand.
 #include "main_window/Unit1.h"
 
+#include "cipher/groups.h"
 #include "common/exercise_files.h"
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
@@ -49,6 +50,15 @@ std::optional<int> agentNumberOf(const QString& text) {
 bool lettersOnly(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("^[A-Za-z]*$"));
     return letters.match(text).hasMatch();
+}
+
+// The control's text as typed: what was typed before a stage cleaned it while the
+// control shows the stage's text (the cleaned text also in groups of five).
+QString asTyped(const QString& shown, const std::string& shownAnsi,
+                const TForm1::TypedText& stage) {
+    const bool cleaned = !stage.cleaned.empty() && (shownAnsi == stage.cleaned ||
+                                                    shownAnsi == cipher::FiveGroups(stage.cleaned));
+    return cleaned ? stage.typed : shown;
 }
 
 QString suggestedName(const exercise::Exercise& prepared, const QString& file) {
@@ -211,6 +221,8 @@ void TForm1::OpenExercise(const exercise::Exercise& opened) {
     if (opened.isDecodingTask())
         Form3->showInFront();
     Exercise = opened;
+    TypedInput = {};
+    TypedPhrase = {};
 }
 
 void TForm1::showExerciseName(const QString& name) {
@@ -249,13 +261,13 @@ std::variant<exercise::Exercise, QString> TForm1::CurrentExercise() const {
     key.secondBlank = secondBlank();
     key.automaticBlanks = automaticBlanks();
     key.restOrder = restOrder();
-    key.keyPhrase = ComboBox3->currentText().toStdString();
+    key.keyPhrase = asTyped(ComboBox3->currentText(), ComboBox3->str(), TypedPhrase).toStdString();
     key.day = UpDown3->position();
     key.month = UpDown4->position();
     key.year = *year;
     key.randomNumber = ComboBox2->currentText().toStdString();
     key.agentNumber = *agent;
-    current.plainText = Memo1->toPlainText().toStdString();
+    current.plainText = asTyped(Memo1->toPlainText(), Memo1->str(), TypedInput).toStdString();
     // The message the counter-check handed over is this run's own, not a received one.
     const std::string received = Form3->Memo1->str();
     const bool counterCheck = !Form2->FinishedMessage.empty() && received == Form2->FinishedMessage;

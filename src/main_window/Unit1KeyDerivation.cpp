@@ -101,6 +101,7 @@ bool TForm1::refuseDate() {
 
 void TForm1::cleanKeyPhrase() {
     CleanPhrase = cipher::NormaliseText(ComboBox3->str(), cipher::NormaliseVariant::KeyPhrase);
+    TypedPhrase = {ComboBox3->currentText(), CleanPhrase};
     ComboBox3->setStr(CleanPhrase);
 }
 
