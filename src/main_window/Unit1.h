@@ -271,7 +271,7 @@ private:
     void fillTextBoard();
     void warnIfTextDoesNotFit();
     // "Datum, Kennsatz Zufallszahl gültig?", in the order the steps run
-    [[nodiscard]] bool refuseDate();
+    [[nodiscard]] bool refuseKeyMaterial();
     void cleanKeyPhrase();
     void placeDateDigits();
     void placeRandomDigits();
