@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class TForm1 : public ui::Form, public common::KeyMaterialProvider {
     Q_OBJECT
@@ -251,6 +252,13 @@ private:
     void buildClassroomStrip();
     void fillExampleList();
     bool openFrom(const QString& path, const QString& file);
+    void startCleanExercise();
+    // The boards' cells as FormCreate made them, for a clean exercise.
+    struct BoardAtCreation {
+        ui::CellBoard* board;
+        std::vector<ui::Cell> cells;
+    };
+    std::vector<BoardAtCreation> BoardsAtCreation;
     void showExerciseName(const QString& name);
     [[nodiscard]] QString exerciseFolder() const;
     struct ChosenSheet {

@@ -193,13 +193,48 @@ bool TForm1::openFrom(const QString& path, const QString& file) {
     return true;
 }
 
-// From the state after the reset, every control set as a user sets it: the boxes
-// given their whole text, the spinners clicked to their positions (which writes
-// their edits), the automatic blank positions ticked once the spinners stand.
+// The state after the reset with nothing of an earlier run left in any window: the
+// boards as created, no result, length or key, the transposition and decoding
+// windows at their start, so that nothing stale stands beside the new key material
+// or takes part in a stage (the blank positions computed from an old block, say).
+void TForm1::startCleanExercise() {
+    BitBtn3Click();
+    for (const BoardAtCreation& created : BoardsAtCreation) {
+        for (int slot = 0; slot < created.board->count(); ++slot) {
+            const ui::Cell& cell = created.cells[static_cast<std::size_t>(slot)];
+            created.board->setText(slot, cell.text);
+            created.board->setColor(slot, cell.background);
+            created.board->setFontColor(slot, cell.fontColor);
+        }
+    }
+    for (ui::Label* length : {Label3, Label4, Label5})
+        length->setCaption(QStringLiteral("??"));
+    for (ui::Label* key : {Label6, Label8})
+        key->setCaption(QStringLiteral("???"));
+    Edit1->setText(QStringLiteral("???"));
+    StatusBar1->setPanelText(1, {});
+    for (ui::Edit* edit : {Edit4, Edit6})
+        edit->clear();
+    for (ui::Memo* memo : {Memo3, Memo4})
+        memo->clear();
+    BitBtn8->setText(QStringLiteral("Fünfer-Gruppen"));
+    InputLength = 0;
+    for (std::string* state : {&CleanText, &KeywordText, &CodeText, &EncodedCleanText, &CleanPhrase,
+                               &KeywordLetters, &BoardSequence})
+        state->clear();
+    TypedInput = {};
+    TypedPhrase = {};
+    Form2->ResetToStart();
+    Form3->StartAfresh();
+}
+
+// From a clean exercise, every control set as a user sets it: the boxes given their
+// whole text, the spinners clicked to their positions (which writes their edits),
+// the automatic blank positions ticked once the spinners stand.
 void TForm1::OpenExercise(const exercise::Exercise& opened) {
     const exercise::KeyMaterial& key = opened.key;
     const cipher::KeyMaterial ansi = exercise::cipherKeyMaterial(key); // texts in code page 1252
-    BitBtn3Click();
+    startCleanExercise();
     CheckBox1->setChecked(false);
     ComboBox1->setStr(ansi.keyword);
     UpDown1->stepTo(key.firstBlank);
@@ -221,8 +256,6 @@ void TForm1::OpenExercise(const exercise::Exercise& opened) {
     if (opened.isDecodingTask())
         Form3->showInFront();
     Exercise = opened;
-    TypedInput = {};
-    TypedPhrase = {};
 }
 
 void TForm1::showExerciseName(const QString& name) {

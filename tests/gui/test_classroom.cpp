@@ -48,6 +48,26 @@ QStringList controlState() {
             Form1->windowTitle()};
 }
 
+// What the stages of every window leave: boards, captions and results.
+QStringList stageResults() {
+    QStringList state;
+    for (const ui::CellBoard* board :
+         {Form1->CheckerboardCells, Form1->DateDigitCells, Form1->RandomDigitCells,
+          Form1->DifferenceDigitCells, Form1->KeyWorkCells, Form1->KeyBlockCells,
+          Form2->TranspositionGrid, Form2->TranspositionKeyRow})
+        state << cellTexts(board).join(QLatin1Char('|'));
+    for (const QLabel* label :
+         {Form1->Label3, Form1->Label4, Form1->Label5, Form1->Label6, Form1->Label8, Form2->Label1,
+          Form2->Label7, Form3->Label1, Form3->Label2, Form3->Label5, Form3->Label6, Form3->Label9})
+        state << label->text();
+    for (const QLineEdit* edit : {Form1->Edit1, Form1->Edit4, Form1->Edit6, Form2->Edit1})
+        state << edit->text();
+    for (const QPlainTextEdit* memo : {Form1->Memo2, Form1->Memo3, Form1->Memo4, Form2->Memo3,
+                                       Form3->Memo2, Form3->Memo5, Form3->Memo6})
+        state << memo->toPlainText();
+    return state;
+}
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -207,6 +227,23 @@ private slots:
         QCOMPARE(Form1->Label7->text(), "481957");
         QCOMPARE(Form1->RadioGroup1->itemIndex(), 0);
         QVERIFY(!Form3->isVisible()); // no received message
+    }
+
+    // After a whole run and its counter-check, opening another exercise leaves nothing
+    // of it in any window; ticking the automatic blanks then finds no block to take
+    // them from, rather than an old one.
+    void openingStartsACleanExerciseInEveryWindow() {
+        const QStringList fresh = stageResults();
+        openExample("kurze-nachricht.vic");
+        support::runEncryption();
+        support::runCounterCheck();
+        QVERIFY(windows->noMessages());
+        QVERIFY(stageResults() != fresh);
+        openExample("lehrbuch-schluesselableitung.vic");
+        QCOMPARE(stageResults(), fresh);
+        QVERIFY(!Form3->BitBtn3->isEnabled());
+        Form1->CheckBox1->setChecked(true);
+        QCOMPARE(Form1->Edit2->text() + Form1->Edit3->text(), "26"); // the file's own
     }
 
     void unknownFieldsAndTheTaskAreKeptWhenSavedAgain() {
