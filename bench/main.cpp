@@ -1,9 +1,12 @@
 // vic-bench: start-up of the program against an empty window of the same size (the
 // ratio within pairs of cold starts), its memory at its peak and once it waits, the
-// first opening of each window, and the time of each stage including its repaint.
-//   vic-bench [--runs N] [--repeats N] [--only startup|stages] [--stage TEXT]
+// first opening of each window, the time of each stage including its repaint, and
+// the memory of practice mode after 100 and after many exercises.
+//   vic-bench [--runs N] [--repeats N] [--cycles N] [--only startup|stages|memory]
+//             [--stage TEXT]
 // Runs on the offscreen platform, on a screen of 1920 x 1080, unless QT_QPA_PLATFORM
 // names another platform or gives offscreen options.
+#include "practice_memory.h"
 #include "stages.h"
 #include "startup.h"
 
@@ -17,8 +20,9 @@
 namespace {
 
 struct Options {
-    int runs = 21;   // cold starts of each kind
-    int repeats = 9; // runs of each stage
+    int runs = 21;      // cold starts of each kind
+    int repeats = 9;    // runs of each stage
+    int cycles = 10000; // practice-mode exercises in a row
     std::string only;
     std::string stage; // only the stages whose name contains this
 };
@@ -31,6 +35,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.runs = std::max(1, std::atoi(argv[++i]));
         else if (argument == "--repeats" && hasValue)
             options.repeats = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--cycles" && hasValue)
+            options.cycles = std::max(1, std::atoi(argv[++i]));
         else if (argument == "--only" && hasValue)
             options.only = argv[++i];
         else if (argument == "--stage" && hasValue)
@@ -38,7 +44,8 @@ bool parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return options.only.empty() || options.only == "startup" || options.only == "stages";
+    return options.only.empty() || options.only == "startup" || options.only == "stages" ||
+           options.only == "memory";
 }
 
 } // namespace
@@ -49,17 +56,19 @@ int main(int argc, char** argv) {
 
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--only startup|stages] "
-                             "[--stage TEXT]\n");
+        std::fprintf(stderr, "usage: vic-bench [--runs N] [--repeats N] [--cycles N] "
+                             "[--only startup|stages|memory] [--stage TEXT]\n");
         return 2;
     }
     // The children inherit the platform: offscreen, on a screen where the windows open
     // as designed, unless QT_QPA_PLATFORM names another or gives offscreen options.
     ui::useOffscreenScreen({1920, 1080});
     QApplication qtApplication(argc, argv);
-    if (options.only != "stages")
+    if (options.only.empty() || options.only == "startup")
         bench::reportStartup(options.runs);
-    if (options.only != "startup")
+    if (options.only.empty() || options.only == "stages")
         bench::reportStages(options.repeats, options.stage);
+    if (options.only.empty() || options.only == "memory")
+        bench::reportPracticeMemory(options.cycles);
     return 0;
 }

@@ -20,12 +20,12 @@ QString notOpened(const QString& path, const QString& reason) {
 }
 
 // A built-in example is a resource of the program, which only Qt reads; it goes
-// through the same checks as a file.
+// through the same checks as a file, the size limit included.
 std::variant<exercise::Exercise, exercise::Refusal> readResource(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return exercise::Refusal{{}, i18n::tr("Die Datei ist nicht im Programm enthalten."), true};
-    const QByteArray bytes = file.read(static_cast<qint64>(exercise::MaxFileBytes) + 1);
+    const QByteArray bytes = file.readAll();
     return exercise::parse(std::string_view(bytes.constData(), bytes.size()));
 }
 
