@@ -2,7 +2,8 @@
 # A full disk: a small tmpfs mounted in a mount namespace of its own, where the
 # main window saves an exercise and a sheet (full_disk_save) and vic-code --pdf
 # writes a sheet over files that exist. Every save fails with the German reason,
-# --pdf with status 1 and one line, and every old file stays as it was. Where this
+# --pdf with status 1 and one line, and every old file stays as it was; so does
+# --pdf on a read-only file system. Where this
 # process may not mount (not root, no namespaces), the test is skipped.
 #   test_full_disk.sh VIC_CODE FULL_DISK_SAVE EXAMPLES_FOLDER
 set -uo pipefail
@@ -44,5 +45,19 @@ elif [ "$(cat "$disk/blatt.pdf")" != "old sheet" ]; then
     fail "--pdf on a full disk" "the old file was changed"
 else
     echo "ok (--pdf on a full disk)"
+fi
+# A read-only file system: the system's reason, in German.
+readonly_disk="$work/readonly"
+mkdir "$readonly_disk"
+if mount -t tmpfs -o size=64k,ro tmpfs "$readonly_disk" 2>/dev/null; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 120 "$program" \
+        --pdf "$readonly_disk/blatt.pdf" "$examples/kurze-nachricht.vic" >"$work/out" 2>"$work/err"
+    status=$?
+    if [ $status -ne 1 ] || ! grep -qF "Das Dateisystem ist schreibgeschützt." "$work/err"; then
+        fail "--pdf on a read-only file system" "exit status $status"
+    else
+        echo "ok (--pdf on a read-only file system)"
+    fi
+    umount "$readonly_disk"
 fi
 exit $((failures > 0))
