@@ -140,29 +140,31 @@ private slots:
         const QString agent = QStringLiteral("Die Agenten-Kennzahl \"%1\" ist keine ganze Zahl.");
         for (const bool second : {false, true}) {
             const char* run = second ? ", after a run" : "";
-            const auto row = [&](const char* name) {
-                return qPrintable(QString::fromLatin1(name) + QString::fromLatin1(run));
-            };
-            QTest::newRow(row("random number of four digits"))
+            // The row's name lives until the end of the statement that adds the row.
+            const auto row = [&](const char* name) { return QByteArray(name) + run; };
+            QTest::newRow(row("random number of four digits").constData())
                 << "ComboBox2"
                 << "3112" << second << random.arg("3112");
-            QTest::newRow(row("random number with a letter"))
+            QTest::newRow(row("random number with a letter").constData())
                 << "ComboBox2"
                 << "31x21" << second << random.arg("31x21");
-            QTest::newRow(row("phrase of eight letters")) << "ComboBox3"
-                                                          << "Kennsatz" << second << phrase.arg(8);
-            QTest::newRow(row("phrase of fourteen letters"))
+            QTest::newRow(row("phrase of eight letters").constData())
+                << "ComboBox3"
+                << "Kennsatz" << second << phrase.arg(8);
+            QTest::newRow(row("phrase of fourteen letters").constData())
                 << "ComboBox3"
                 << "Kurzer Kennsatz" << second << phrase.arg(14);
-            QTest::newRow(row("phrase of eighteen letters"))
+            QTest::newRow(row("phrase of eighteen letters").constData())
                 << "ComboBox3"
                 << "Neunzehn Buchstaben" << second << phrase.arg(18);
-            QTest::newRow(row("empty agent number")) << "Edit5"
-                                                     << "" << second << agent.arg("");
-            QTest::newRow(row("agent number with a letter")) << "Edit5"
-                                                             << "x5" << second << agent.arg("x5");
-            QTest::newRow(row("agent number with a blank")) << "Edit5"
-                                                            << " 5" << second << agent.arg(" 5");
+            QTest::newRow(row("empty agent number").constData()) << "Edit5"
+                                                                 << "" << second << agent.arg("");
+            QTest::newRow(row("agent number with a letter").constData())
+                << "Edit5"
+                << "x5" << second << agent.arg("x5");
+            QTest::newRow(row("agent number with a blank").constData())
+                << "Edit5"
+                << " 5" << second << agent.arg(" 5");
         }
     }
     void keyMaterialTheEngineRefusesLeavesEveryBoard() {
