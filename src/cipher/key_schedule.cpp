@@ -145,20 +145,26 @@ std::optional<Error> dateFault(std::string_view date) {
 
 namespace {
 
-std::optional<Error> refuseInputs(const std::string& phrase, std::string_view date,
-                                  std::string_view random, const std::string& agent) {
+std::optional<KeyInputFault> refuseInputs(const std::string& phrase, std::string_view date,
+                                          std::string_view random, const std::string& agent) {
     if (auto fault = dateFault(date))
-        return fault;
+        return KeyInputFault{KeyInput::Date, *fault};
     if (random.size() != RandomDigits || !rtl::allDigits(random))
-        return refusal("Die Zufallszahl muss aus f\xFCnf Ziffern bestehen, sie lautet \"" +
-                       std::string(random) + "\".");
+        return KeyInputFault{KeyInput::Random,
+                             refusal("Die Zufallszahl muss aus f\xFCnf Ziffern bestehen, sie "
+                                     "lautet \"" +
+                                     rtl::visibleText(random) + "\".")};
     if (phrase.size() < PhraseLetters)
-        return refusal("Der Kennsatz muss mindestens 20 Buchstaben haben, er hat nur " +
-                       std::to_string(phrase.size()) + ".");
+        return KeyInputFault{
+            KeyInput::Phrase,
+            refusal("Der Kennsatz muss mindestens 20 Buchstaben haben, er hat nur " +
+                    std::to_string(phrase.size()) + ".")};
     try {
         (void)rtl::StrToInt(agent);
     } catch (const rtl::ConvertError&) {
-        return refusal("Die Agenten-Kennzahl \"" + agent + "\" ist keine ganze Zahl.");
+        return KeyInputFault{KeyInput::Agent,
+                             refusal("Die Agenten-Kennzahl \"" + rtl::visibleText(agent) +
+                                     "\" ist keine ganze Zahl.")};
     }
     return std::nullopt;
 }
@@ -204,12 +210,18 @@ KeySchedule derive(std::string phrase, std::string_view date, std::string_view r
 
 } // namespace
 
+std::optional<KeyInputFault> keyInputFault(std::string_view phrase, std::string_view date,
+                                           std::string_view random, std::string_view agent) {
+    return refuseInputs(NormaliseText(std::string(phrase), NormaliseVariant::KeyPhrase), date,
+                        random, agentNumber(agent));
+}
+
 Result<KeySchedule> deriveKeySchedule(std::string_view phrase, std::string_view date,
                                       std::string_view random, std::string_view agent) {
     std::string cleanPhrase = NormaliseText(std::string(phrase), NormaliseVariant::KeyPhrase);
     std::string usedAgent = agentNumber(agent);
     if (auto refused = refuseInputs(cleanPhrase, date, random, usedAgent))
-        return *refused;
+        return refused->error;
     try {
         return derive(std::move(cleanPhrase), date, random, std::move(usedAgent));
     } catch (const rtl::ConvertError& error) {

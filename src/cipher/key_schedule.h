@@ -121,10 +121,26 @@ struct KeySchedule {
 // must be digits.
 [[nodiscard]] std::optional<Error> dateFault(std::string_view date);
 
+// The input of the key schedule that a refusal is about.
+enum class KeyInput { Date, Random, Phrase, Agent };
+
+struct KeyInputFault {
+    KeyInput input;
+    Error error; // names the input and its value
+};
+
+// Why the key material cannot take part in the schedule, checked before any of it
+// is computed, or nothing: what dateFault refuses, a random number that is not five
+// digits, a phrase (cleaned here) of fewer than twenty letters and an agent number
+// (as typed) that is no integer.
+[[nodiscard]] std::optional<KeyInputFault> keyInputFault(std::string_view phrase,
+                                                         std::string_view date,
+                                                         std::string_view random,
+                                                         std::string_view agent);
+
 // The schedule from the key phrase (cleaned here), the date (its first six
 // digits), the five-digit random number and the agent number as typed. Refuses
-// what dateFault refuses, a random number that is not five digits, a phrase of
-// fewer than twenty letters and an agent number that is no integer.
+// what keyInputFault refuses.
 [[nodiscard]] Result<KeySchedule> deriveKeySchedule(std::string_view phrase, std::string_view date,
                                                     std::string_view random,
                                                     std::string_view agent);

@@ -4,22 +4,17 @@
 
 #include "runtime/chars.h"
 #include "runtime/codepage.h"
+#include "runtime/limits.h"
 #include "runtime/translate.h"
 #include "runtime/utf8.h"
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <istream>
-#include <iterator>
 
 namespace cli {
 
 namespace {
-
-// No exercise file comes near this size; it keeps a device or a huge file from
-// being read whole.
-constexpr std::size_t MaxExerciseBytes = std::size_t{4} << 20;
 
 // The refusal of a text that is not UTF-8, naming its first wrong byte.
 std::optional<Failure> utf8Failure(std::string_view text, const std::string& source) {
@@ -70,11 +65,21 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
     return std::nullopt;
 }
 
-// Standard input whole. A byte order mark before it is skipped, and the line
-// break at its end closes its last line, as in every text file, and is not part
-// of the text.
+// Standard input whole, up to the limit of every input: reading stops one chunk
+// past it, however much more follows. A byte order mark before it is skipped, and
+// the line break at its end closes its last line, as in every text file, and is
+// not part of the text.
 OrFailure<std::string> readAll(std::istream& in) {
-    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string all;
+    std::array<char, 1 << 16> chunk;
+    while (all.size() <= rtl::InputBytes &&
+           (in.read(chunk.data(), chunk.size()) || in.gcount() > 0))
+        all.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (all.size() > rtl::InputBytes)
+        return Failure{Refused,
+                       i18n::format(i18n::tr("Die Standardeingabe ist größer als %1 "
+                                             "MiB, so viel nimmt vic-code-cli nicht an."),
+                                    {i18n::number(static_cast<long long>(rtl::InputBytes >> 20))})};
     std::string text(rtl::withoutByteOrderMark(all));
     if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
@@ -100,24 +105,15 @@ OrFailure<std::string> inputText(const Options& o, const std::string* fromFile, 
 } // namespace
 
 OrFailure<exercise::Exercise> readExercise(const std::string& path) {
-    const std::string named = "Die Übungsdatei " + quoted(path);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Failure{Refused, named + " lässt sich nicht öffnen."};
-    std::string text;
-    std::array<char, 1 << 16> chunk;
-    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
-        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-        if (text.size() > MaxExerciseBytes)
-            return Failure{Refused,
-                           named + " ist größer als 4 MiB, so groß ist keine Übungsdatei."};
-    }
-    if (file.bad())
-        return Failure{Refused, named + " lässt sich nicht lesen."};
-    auto parsed = exercise::parse(text);
-    if (const auto* refusal = std::get_if<exercise::Refusal>(&parsed))
-        return Failure{Refused, named + " lässt sich nicht verwenden: " + refusal->message};
-    return std::get<exercise::Exercise>(std::move(parsed));
+    auto read = exercise::readFile(path);
+    if (const auto* refusal = std::get_if<exercise::Refusal>(&read))
+        return Failure{Refused,
+                       i18n::format(refusal->unreadable
+                                        ? i18n::tr("Die Übungsdatei %1 lässt sich nicht öffnen: %2")
+                                        : i18n::tr("Die Übungsdatei %1 lässt sich nicht "
+                                                   "verwenden: %2"),
+                                    {quoted(path), refusal->message})};
+    return std::get<exercise::Exercise>(std::move(read));
 }
 
 OrFailure<cipher::KeyMaterial> keyMaterial(const Options& o, const exercise::Exercise* file) {

@@ -39,6 +39,14 @@ Json keyJson(const cipher::KeyMaterial& key, KeyFields fields) {
     return json;
 }
 
+// The key material with the blank positions the board was built with: with
+// automatic blanks those follow from the key schedule, not the numbers given.
+cipher::KeyMaterial withBlanksOf(cipher::KeyMaterial key, const cipher::Checkerboard& board) {
+    key.firstBlank = board.firstBlank;
+    key.secondBlank = board.secondBlank;
+    return key;
+}
+
 Json scheduleFields(const cipher::KeySchedule& s) {
     return {
         {"phrase", rtl::utf8Of(s.phrase)},
@@ -125,7 +133,7 @@ std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encrypt
     const Text text{layout};
     return text({
         {"command", "encrypt"},
-        {"key", keyJson(key, {})},
+        {"key", keyJson(withBlanksOf(key, e.board), {})},
         {"cleanText", rtl::utf8Of(e.cleanText)},
         {"encodedText", rtl::utf8Of(e.encodedText())},
         {"textWasCut", e.textWasCut()},
@@ -149,7 +157,7 @@ std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decrypt
     const Text text{layout};
     return text({
         {"command", "decrypt"},
-        {"key", keyJson(key, {.random = false})},
+        {"key", keyJson(withBlanksOf(key, d.board), {.random = false})},
         {"received",
          {{"groups", d.received.groups},
           {"indicatorIndex", d.received.indicator},
@@ -183,7 +191,7 @@ std::string checkerboardJson(const cipher::KeyMaterial& key, const cipher::Check
     const Text text{JsonLayout::Indented};
     return text({
         {"command", "checkerboard"},
-        {"key", keyJson(key, {.schedule = automatic, .random = automatic})},
+        {"key", keyJson(withBlanksOf(key, board), {.schedule = automatic, .random = automatic})},
         {"automaticBlanks", blanksFields(blanks)},
         {"checkerboard", boardFields(board)},
     });

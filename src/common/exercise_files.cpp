@@ -1,16 +1,14 @@
 #include "exercise_files.h"
 
+#include "platform/files/save_file.h"
+#include "runtime/translate.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace common {
 
 namespace {
-
-// Larger than any file the program writes: the texts take at most ten thousand
-// characters each.
-constexpr qint64 LargestFile = 1024 * 1024;
 
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -19,6 +17,16 @@ QString fileName(const QString& path) {
 QString notOpened(const QString& path, const QString& reason) {
     return QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden: %2")
         .arg(fileName(path), reason);
+}
+
+// A built-in example is a resource of the program, which only Qt reads; it goes
+// through the same checks as a file, the size limit included.
+std::variant<exercise::Exercise, exercise::Refusal> readResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return exercise::Refusal{{}, i18n::tr("Die Datei ist nicht im Programm enthalten."), true};
+    const QByteArray bytes = file.readAll();
+    return exercise::parse(std::string_view(bytes.constData(), bytes.size()));
 }
 
 } // namespace
@@ -33,31 +41,20 @@ QString exerciseFileFilter() {
 }
 
 std::variant<exercise::Exercise, QString> readExerciseFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return notOpened(path, file.errorString() + QLatin1Char('.'));
-    if (file.size() > LargestFile)
-        return notOpened(
-            path,
-            QStringLiteral("sie ist mit %1 Bytes zu groß für eine Übungsdatei.").arg(file.size()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return notOpened(path, file.errorString() + QLatin1Char('.'));
-    auto parsed = exercise::parse(std::string_view(bytes.constData(), bytes.size()));
-    if (const auto* refusal = std::get_if<exercise::Refusal>(&parsed))
+    auto read = path.startsWith(QLatin1Char(':'))
+                    ? readResource(path)
+                    : exercise::readFile(QFile::encodeName(path).toStdString());
+    if (const auto* refusal = std::get_if<exercise::Refusal>(&read))
         return notOpened(path, QString::fromStdString(refusal->message));
-    return std::get<exercise::Exercise>(std::move(parsed));
+    return std::get<exercise::Exercise>(std::move(read));
 }
 
 std::optional<QString> writeExerciseFile(const QString& path, const exercise::Exercise& exercise) {
-    QSaveFile file(path);
     const std::string text = exercise::serialize(exercise);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit())
-        return QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2.")
-            .arg(fileName(path), file.errorString());
+    if (const auto reason =
+            ui::saveFile(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+        return QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
+            .arg(fileName(path), *reason);
     return std::nullopt;
 }
 

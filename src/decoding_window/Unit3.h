@@ -30,6 +30,9 @@ public:
     // from, starts the decoding afresh and shows the window; after the last step the
     // decoded text is compared with that text.
     void StartCounterCheck(const std::string& message, const std::string& sentCleanText);
+    // Every result, the key material shown and the counter-check's message cleared
+    // and every step after the first disabled, for a new exercise.
+    void StartAfresh();
 
     // Opened without a message, the focus goes to Memo1, where it is typed.
     void setVisible(bool visible) override;

@@ -82,6 +82,16 @@ void TForm3::Memo1Change() {
 
 // ---- Starting afresh
 
+void TForm3::StartAfresh() {
+    sentMessage_.clear();
+    sentCleanText_.clear();
+    startAfresh();
+    // The key material as the window opened: none taken yet.
+    for (Label* shown : {Label5, Label6, Label7, Label8, Label9, Label10})
+        shown->setCaption(QStringLiteral("???"));
+    Memo6->setPlainText(QStringLiteral("???"));
+}
+
 // Every result cleared and every step after the first disabled.
 void TForm3::startAfresh() {
     disableLaterSteps();

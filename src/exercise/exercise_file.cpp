@@ -1,5 +1,7 @@
 #include "exercise_file.h"
 
+#include "json_text.h"
+
 #include "cipher/key_schedule.h"
 #include "runtime/chars.h"
 #include "runtime/codepage.h"
@@ -10,7 +12,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace exercise {
 
@@ -112,12 +116,16 @@ public:
         const Json& value = required(name);
         if (!value.is_number_integer())
             refuse(pathOf(name), quoted(pathOf(name)) + " muss eine ganze Zahl sein.");
-        const auto n = value.get<std::int64_t>();
-        if (n < lowest || n > highest)
-            refuse(pathOf(name), quoted(pathOf(name)) + " hat den Wert " + std::to_string(n) +
+        // A number beyond the 64-bit signed range is held unsigned; it is named as written.
+        const bool inRange =
+            value.is_number_unsigned()
+                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+        if (!inRange)
+            refuse(pathOf(name), quoted(pathOf(name)) + " hat den Wert " + value.dump() +
                                      "; erlaubt sind " + std::to_string(lowest) + " bis " +
                                      std::to_string(highest) + ".");
-        return static_cast<int>(n);
+        return static_cast<int>(value.get<std::int64_t>());
     }
 
     [[nodiscard]] bool flag(const char* name) const {
@@ -127,7 +135,29 @@ public:
         return value.get<bool>();
     }
 
+    // The text of a one-line field that the window holds in code page 1252: a
+    // character the code page lacks would come back from the field as "?".
+    [[nodiscard]] std::string codePageText(const char* name, std::size_t limit) const {
+        std::string text = this->text(name, limit);
+        for (const char32_t c : rtl::codePointsOf(text))
+            if (c != U'?' && rtl::byteOf(c) == '?')
+                refuse(pathOf(name),
+                       i18n::format(i18n::tr("Das Feld \"%1\" enthält das Zeichen %2, das das "
+                                             "Eingabefeld nicht aufnehmen kann: es fehlt in der "
+                                             "Zeichentabelle Windows-1252 des Programms."),
+                                    {pathOf(name), characterName(c)}));
+        return text;
+    }
+
 private:
+    // A character as a refusal names it: in quotation marks with its code point, a
+    // control character by its code point alone.
+    static std::string characterName(char32_t c) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return rtl::codePointName(c);
+        return "\"" + rtl::utf8Character(c) + "\" (" + rtl::codePointName(c) + ")";
+    }
+
     std::string textValue(const Json& value, const char* name, std::size_t limit) const {
         if (!value.is_string())
             refuse(pathOf(name),
@@ -176,26 +206,26 @@ KeyMaterial keyMaterialOf(const Reader& key) {
     material.secondBlank = blanks.number(field::Second, 0, 9);
     material.automaticBlanks = blanks.flag(field::Automatic);
     material.restOrder = restOrderOf(key);
-    material.keyPhrase = key.text(field::KeyPhrase, FieldCharacters);
+    material.keyPhrase = key.codePageText(field::KeyPhrase, FieldCharacters);
     const Reader date = key.object(field::Date);
     material.day = date.number(field::Day, 1, 31);
     material.month = date.number(field::Month, 1, 12);
     material.year = date.number(field::Year, 0, 2030);
-    material.randomNumber = key.text(field::RandomNumber, FieldCharacters);
+    material.randomNumber = key.codePageText(field::RandomNumber, FieldCharacters);
     material.agentNumber = key.number(field::AgentNumber, 0, 99);
     return material;
 }
 
-int versionOf(const Reader& file) {
+std::uint64_t versionOf(const Reader& file) {
     const Json& format = file.required(field::Format);
     if (!format.is_string() || format.get<std::string>() != FormatName)
         refuse(field::Format, "Die Datei ist keine Übungsdatei von VIC-Code: das Feld \"format\" "
                               "muss \"" +
                                   std::string(FormatName) + "\" lauten.");
     const Json& version = file.required(field::Version);
-    if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
+    if (!version.is_number_unsigned() || version.get<std::uint64_t>() < 1)
         refuse(field::Version, "Das Feld \"version\" muss eine ganze Zahl ab 1 sein.");
-    return static_cast<int>(std::min<std::int64_t>(version.get<std::int64_t>(), INT32_MAX));
+    return version.get<std::uint64_t>();
 }
 
 Exercise exerciseOf(const Json& document, std::string_view text) {
@@ -225,29 +255,132 @@ Exercise exerciseOf(const Json& document, std::string_view text) {
     return exercise;
 }
 
-// Line and column (from 1) of a byte offset, for the message about broken JSON.
-std::string placeOf(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;
-        }
+// ---- Reading the text
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string tooLarge() {
+    return i18n::format(i18n::tr("Die Datei ist größer als %1 MiB, so groß ist keine Übungsdatei."),
+                        {i18n::number(static_cast<long long>(MaxFileBytes >> 20))});
+}
+
+// The document of a text that nlohmann/json can build safely: within the size limit,
+// one byte order mark at most (skipped), no NUL (the parser would end the text there
+// and ignore the rest), and what json::checkText accepts.
+Json documentOf(std::string_view text) {
+    if (text.size() > MaxFileBytes)
+        refuse({}, tooLarge());
+    if (text.starts_with(ByteOrderMark))
+        refuse({}, i18n::tr("Die Datei beginnt mit zwei Byte-Order-Marks (BOM); eine "
+                            "Übungsdatei hat höchstens eines."));
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        refuse({}, i18n::format(i18n::tr("Die Datei enthält ein Nullzeichen (%1); in einer "
+                                         "Übungsdatei kommt keines vor."),
+                                {json::placeOf(text, nul)}));
+    if (const auto fault = json::checkText(text))
+        refuse(fault->field, fault->message);
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::exception&) {
+        refuse({}, i18n::tr("Die Datei ist kein gültiges JSON in UTF-8."));
     }
-    return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column);
+}
+
+// The text as a message shows it on one line: every control character (a line
+// break, ESC, NUL) as its code point in angle brackets, "<U+001B>".
+std::string printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const rtl::Utf8Character c = rtl::utf8At(text, i);
+        const char32_t code = c.codePoint;
+        if (c.valid && (code < 0x20 || (code >= 0x7F && code < 0xA0)))
+            shown += "<" + rtl::codePointName(code) + ">";
+        else
+            shown.append(text.substr(i, c.length));
+        i += c.length;
+    }
+    return shown;
+}
+
+Refusal printable(Refusal refusal) {
+    refusal.field = printable(refusal.field);
+    refusal.message = printable(refusal.message);
+    return refusal;
 }
 
 // ---- Writing
 
-void setOptional(Json& document, const char* name, const std::string& text) {
-    if (text.empty())
-        document.erase(name);
-    else
-        document[name] = text;
+std::string quotedText(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string indentation(int depth) {
+    return std::string(static_cast<std::size_t>(2 * depth), ' ');
+}
+
+// A field the exercise owns: its value's text at a depth, written over the member's
+// text in the file (empty when the file has none); nothing when it is left out.
+struct Owned {
+    const char* name;
+    std::function<std::optional<std::string>(std::string_view file, int depth)> value;
+};
+
+// An object of owned fields over the members of the file's object: the file's
+// members in their order, an owned one with its new value (once, where it first
+// stands), any other exactly as written; then the owned fields the file lacks.
+std::string objectText(std::string_view file, const std::vector<Owned>& owned, int depth) {
+    std::vector<std::string> lines;
+    std::vector<bool> written(owned.size(), false);
+    const auto writeOwned = [&](std::size_t i, std::string_view fileValue) {
+        written[i] = true;
+        if (auto value = owned[i].value(fileValue, depth + 1))
+            lines.push_back(quotedText(owned[i].name) + ": " + *value);
+    };
+    for (const json::RawMember& member : json::members(file)) {
+        const auto known = std::find_if(owned.begin(), owned.end(),
+                                        [&](const Owned& o) { return member.name == o.name; });
+        if (known == owned.end())
+            lines.push_back(std::string(member.key) + ": " + std::string(member.value));
+        else if (const auto i = static_cast<std::size_t>(known - owned.begin()); !written[i])
+            writeOwned(i, member.value);
+    }
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        if (!written[i])
+            writeOwned(i, {});
+    if (lines.empty())
+        return "{}";
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += indentation(depth + 1) + lines[i] + (i + 1 < lines.size() ? ",\n" : "\n");
+    return text + indentation(depth) + "}";
+}
+
+Owned always(const char* name, std::string value) {
+    return {name, [value = std::move(value)](std::string_view, int) { return value; }};
+}
+
+Owned number(const char* name, std::uint64_t n) {
+    return always(name, std::to_string(n));
+}
+
+Owned number(const char* name, int n) {
+    return always(name, std::to_string(n));
+}
+
+// A text field that an empty text leaves out.
+Owned optionalText(const char* name, const std::string& text) {
+    return {name, [&text](std::string_view, int) -> std::optional<std::string> {
+                if (text.empty())
+                    return std::nullopt;
+                return quotedText(text);
+            }};
+}
+
+Owned object(const char* name, std::vector<Owned> fields) {
+    return {name, [fields = std::move(fields)](std::string_view file, int depth) {
+                return objectText(file, fields, depth);
+            }};
 }
 
 } // namespace
@@ -296,61 +429,40 @@ cipher::KeyMaterial cipherKeyMaterial(const KeyMaterial& key) {
 
 std::variant<Exercise, Refusal> parse(std::string_view text) {
     text = rtl::withoutByteOrderMark(text);
-    Json document;
     try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // The parser's offset is one past the byte it stopped at.
-        return Refusal{{},
-                       "Die Datei ist kein gültiges JSON in UTF-8 (" +
-                           placeOf(text, error.byte > 0 ? error.byte - 1 : 0) + ")."};
-    }
-    try {
-        return exerciseOf(document, text);
+        return exerciseOf(documentOf(text), text);
     } catch (const Refused& refused) {
-        return refused.refusal;
+        return printable(refused.refusal);
     }
 }
 
 std::string serialize(const Exercise& exercise) {
-    Json document = Json::object();
-    if (!exercise.original.empty()) {
-        const std::string_view original = rtl::withoutByteOrderMark(exercise.original);
-        document = Json::parse(original.begin(), original.end(), nullptr, false);
-        if (!document.is_object())
-            document = Json::object();
-    }
     const KeyMaterial& key = exercise.key;
-    document[field::Format] = FormatName;
-    document[field::Version] = std::max(exercise.version, FormatVersion);
-    setOptional(document, field::Title, exercise.title);
-    setOptional(document, field::Task, exercise.task);
-    setOptional(document, field::Student, exercise.student);
-    setOptional(document, field::ClassSetSeed, exercise.classSetSeed);
-    setOptional(document, field::DateNote, exercise.dateNote);
-    Json& material = document[field::Key];
-    if (!material.is_object())
-        material = Json::object();
-    material[field::Keyword] = key.keyword;
-    Json& blanks = material[field::Blanks];
-    if (!blanks.is_object())
-        blanks = Json::object();
-    blanks[field::First] = key.firstBlank;
-    blanks[field::Second] = key.secondBlank;
-    blanks[field::Automatic] = key.automaticBlanks;
-    material[field::RestOrder] = key.restOrder == cipher::RestOrder::Direct ? Direct : Reversed;
-    material[field::KeyPhrase] = key.keyPhrase;
-    Json& date = material[field::Date];
-    if (!date.is_object())
-        date = Json::object();
-    date[field::Day] = key.day;
-    date[field::Month] = key.month;
-    date[field::Year] = key.year;
-    material[field::RandomNumber] = key.randomNumber;
-    material[field::AgentNumber] = key.agentNumber;
-    setOptional(document, field::PlainText, exercise.plainText);
-    setOptional(document, field::ReceivedMessage, exercise.receivedMessage);
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::vector<Owned> fields{
+        always(field::Format, quotedText(std::string(FormatName))),
+        number(field::Version, std::max<std::uint64_t>(exercise.version, FormatVersion)),
+        optionalText(field::Title, exercise.title),
+        optionalText(field::Task, exercise.task),
+        optionalText(field::Student, exercise.student),
+        optionalText(field::ClassSetSeed, exercise.classSetSeed),
+        optionalText(field::DateNote, exercise.dateNote),
+        object(
+            field::Key,
+            {always(field::Keyword, quotedText(key.keyword)),
+             object(field::Blanks,
+                    {number(field::First, key.firstBlank), number(field::Second, key.secondBlank),
+                     always(field::Automatic, key.automaticBlanks ? "true" : "false")}),
+             always(field::RestOrder,
+                    quotedText(key.restOrder == cipher::RestOrder::Direct ? Direct : Reversed)),
+             always(field::KeyPhrase, quotedText(key.keyPhrase)),
+             object(field::Date, {number(field::Day, key.day), number(field::Month, key.month),
+                                  number(field::Year, key.year)}),
+             always(field::RandomNumber, quotedText(key.randomNumber)),
+             number(field::AgentNumber, key.agentNumber)}),
+        optionalText(field::PlainText, exercise.plainText),
+        optionalText(field::ReceivedMessage, exercise.receivedMessage),
+    };
+    return objectText(rtl::withoutByteOrderMark(exercise.original), fields, 0) + "\n";
 }
 
 } // namespace exercise

@@ -9,6 +9,7 @@
 #include "cipher/pipeline.h"
 #include "runtime/limits.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,9 @@ inline constexpr std::string_view MimeType = "application/x-vic-code";
 // What the controls of the main window can take.
 inline constexpr std::size_t FieldCharacters = rtl::FieldCharacters;
 inline constexpr std::size_t TextCharacters = rtl::TextCharacters;
+// The largest file the program reads, by any way in: a file, a built-in example,
+// standard input.
+inline constexpr std::size_t MaxFileBytes = rtl::InputBytes;
 
 // The key material as the main window's controls hold it. Texts are UTF-8.
 struct KeyMaterial {
@@ -51,10 +55,10 @@ struct Exercise {
     std::string plainText;       // line breaks as "\n"; empty when the file has none
     std::string receivedMessage; // empty when the file has none: no decoding task
 
-    // The file as it was read, so that fields this version does not know are
-    // written back when it is saved again; empty for a new exercise.
+    // The file's text as it was read, so that fields this version does not know are
+    // written back as they stood when it is saved again; empty for a new exercise.
     std::string original;
-    int version = FormatVersion; // the version the file was written in
+    std::uint64_t version = FormatVersion; // the version the file was written in
 
     [[nodiscard]] bool isDecodingTask() const { return !receivedMessage.empty(); }
 };
@@ -66,22 +70,35 @@ struct Exercise {
 
 // Why a file cannot be opened.
 struct Refusal {
-    std::string field;   // the field at fault by its path ("key.date.day"), or empty
-    std::string message; // German, UTF-8; names the field as the window does, or by its path
+    std::string field;       // the field at fault by its path ("key.date.day"), or empty
+    std::string message;     // German, UTF-8, one line without control characters; names the
+                             // field as the window does, or by its path
+    bool unreadable = false; // the file itself could not be read: message gives the reason
 };
 
 // The name of the field as the main window shows it ("Tag des Datums" for
 // "key.date.day"); the path itself for a field without a control.
 [[nodiscard]] std::string fieldName(std::string_view path);
 
-// The exercise in a file's text, or why it cannot be opened: not UTF-8 JSON, not
-// an exercise file, a field missing or of the wrong kind, or a value that a
-// control cannot take. A file of a newer version is opened when it holds every
-// field this version needs, with values it can take.
+// The exercise in a file's text, or why it cannot be opened: larger than
+// MaxFileBytes, not UTF-8 JSON (a NUL or a second byte order mark included),
+// nested deeper than a file needs, a number out of range, not an exercise file, a
+// field missing or of the wrong kind, or a value that a control cannot take (a key
+// phrase or random number with a character beyond code page 1252 included). A file
+// of a newer version is opened when it holds every field this version needs, with
+// values it can take.
 [[nodiscard]] std::variant<Exercise, Refusal> parse(std::string_view text);
 
-// The file's text: the exercise's fields over the fields of the file it was read
-// from, indented, with a line break at the end.
+// The exercise in the file at `path` (in the system's encoding), or why it cannot
+// be opened: only a regular file is read, and never more of it than MaxFileBytes
+// and one byte, whatever size it claims; a device, a pipe or a folder is refused
+// without waiting for it. The system's reasons are German.
+[[nodiscard]] std::variant<Exercise, Refusal> readFile(const std::string& path);
+
+// The file's text: the fields the exercise owns in the places they had in the file
+// it was read from, the fields it does not know exactly as they stood there (each
+// member's text copied), and the missing fields after them; indented by two
+// spaces, with a line break at the end.
 [[nodiscard]] std::string serialize(const Exercise& exercise);
 
 } // namespace exercise

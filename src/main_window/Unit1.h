@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 class TForm1 : public ui::Form, public common::KeyMaterialProvider {
     Q_OBJECT
@@ -218,6 +219,14 @@ public:
     // The exercise opened or saved last: its title, task and unknown fields are kept.
     exercise::Exercise Exercise;
     QString ExerciseFile; // its file; empty for an example or a new exercise
+    // What the cleaning stages replaced: a file and a sheet take the text and the key
+    // phrase as typed while their controls show what a stage made of them.
+    struct TypedText {
+        QString typed;       // the control's text before the stage
+        std::string cleaned; // what the stage wrote in its place (code page 1252)
+    };
+    TypedText TypedInput;  // Memo1 before "Eingabetext bereinigen"
+    TypedText TypedPhrase; // ComboBox3 before the key derivation
 
     // ---- what the other windows read (common::KeyMaterialProvider)
     [[nodiscard]] std::string firstLength() const override;
@@ -249,6 +258,13 @@ private:
     void buildClassroomStrip();
     void fillExampleList();
     bool openFrom(const QString& path, const QString& file);
+    void startCleanExercise();
+    // The boards' cells as FormCreate made them, for a clean exercise.
+    struct BoardAtCreation {
+        ui::CellBoard* board;
+        std::vector<ui::Cell> cells;
+    };
+    std::vector<BoardAtCreation> BoardsAtCreation;
     void showExerciseName(const QString& name);
     void showExerciseTitle();
     void forgetExercise(); // the title, the task and what a class set gave; not the file's fields
@@ -272,7 +288,7 @@ private:
     void fillTextBoard();
     void warnIfTextDoesNotFit();
     // "Datum, Kennsatz Zufallszahl gültig?", in the order the steps run
-    [[nodiscard]] bool refuseDate();
+    [[nodiscard]] bool refuseKeyMaterial();
     void cleanKeyPhrase();
     void placeDateDigits();
     void placeRandomDigits();

@@ -233,6 +233,14 @@ void TForm1::FormCreate() {
     for (const auto& [board, layout] : boards)
         this->*board = buildBoard(layout);
 
+    for (CellBoard* board : {CheckerboardCells, DateDigitCells, RandomDigitCells,
+                             DifferenceDigitCells, KeyWorkCells, KeyBlockCells}) {
+        std::vector<Cell> cells;
+        for (int slot = 0; slot < board->count(); ++slot)
+            cells.push_back(board->cell(slot));
+        BoardsAtCreation.push_back({board, std::move(cells)});
+    }
+
     BoardTopRow = CellRange(CheckerboardCells, 0, cipher::BoardColumns);
     BoardRowLabels =
         CellRange(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);

@@ -4,6 +4,7 @@
 // controls as they stand.
 #include "main_window/Unit1.h"
 
+#include "cipher/groups.h"
 #include "common/exercise_files.h"
 #include "common/warning.h"
 #include "decoding_window/Unit3.h"
@@ -50,6 +51,15 @@ std::optional<int> agentNumberOf(const QString& text) {
 bool lettersOnly(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("^[A-Za-z]*$"));
     return letters.match(text).hasMatch();
+}
+
+// The control's text as typed: what was typed before a stage cleaned it while the
+// control shows the stage's text (the cleaned text also in groups of five).
+QString asTyped(const QString& shown, const std::string& shownAnsi,
+                const TForm1::TypedText& stage) {
+    const bool cleaned = !stage.cleaned.empty() && (shownAnsi == stage.cleaned ||
+                                                    shownAnsi == cipher::FiveGroups(stage.cleaned));
+    return cleaned ? stage.typed : shown;
 }
 
 QString suggestedName(const exercise::Exercise& prepared, const QString& file) {
@@ -184,13 +194,48 @@ bool TForm1::openFrom(const QString& path, const QString& file) {
     return true;
 }
 
-// From the state after the reset, every control set as a user sets it: the boxes
-// given their whole text, the spinners clicked to their positions (which writes
-// their edits), the automatic blank positions ticked once the spinners stand.
+// The state after the reset with nothing of an earlier run left in any window: the
+// boards as created, no result, length or key, the transposition and decoding
+// windows at their start, so that nothing stale stands beside the new key material
+// or takes part in a stage (the blank positions computed from an old block, say).
+void TForm1::startCleanExercise() {
+    BitBtn3Click();
+    for (const BoardAtCreation& created : BoardsAtCreation) {
+        for (int slot = 0; slot < created.board->count(); ++slot) {
+            const ui::Cell& cell = created.cells[static_cast<std::size_t>(slot)];
+            created.board->setText(slot, cell.text);
+            created.board->setColor(slot, cell.background);
+            created.board->setFontColor(slot, cell.fontColor);
+        }
+    }
+    for (ui::Label* length : {Label3, Label4, Label5})
+        length->setCaption(QStringLiteral("??"));
+    for (ui::Label* key : {Label6, Label8})
+        key->setCaption(QStringLiteral("???"));
+    Edit1->setText(QStringLiteral("???"));
+    StatusBar1->setPanelText(1, {});
+    for (ui::Edit* edit : {Edit4, Edit6})
+        edit->clear();
+    for (ui::Memo* memo : {Memo3, Memo4})
+        memo->clear();
+    BitBtn8->setText(QStringLiteral("Fünfer-Gruppen"));
+    InputLength = 0;
+    for (std::string* state : {&CleanText, &KeywordText, &CodeText, &EncodedCleanText, &CleanPhrase,
+                               &KeywordLetters, &BoardSequence})
+        state->clear();
+    TypedInput = {};
+    TypedPhrase = {};
+    Form2->ResetToStart();
+    Form3->StartAfresh();
+}
+
+// From a clean exercise, every control set as a user sets it: the boxes given their
+// whole text, the spinners clicked to their positions (which writes their edits),
+// the automatic blank positions ticked once the spinners stand.
 void TForm1::OpenExercise(const exercise::Exercise& opened) {
     const exercise::KeyMaterial& key = opened.key;
     const cipher::KeyMaterial ansi = exercise::cipherKeyMaterial(key); // texts in code page 1252
-    BitBtn3Click();
+    startCleanExercise();
     CheckBox1->setChecked(false);
     ComboBox1->setStr(ansi.keyword);
     UpDown1->stepTo(key.firstBlank);
@@ -279,13 +324,13 @@ std::variant<exercise::Exercise, QString> TForm1::CurrentExercise() const {
     key.secondBlank = secondBlank();
     key.automaticBlanks = automaticBlanks();
     key.restOrder = restOrder();
-    key.keyPhrase = ComboBox3->currentText().toStdString();
+    key.keyPhrase = asTyped(ComboBox3->currentText(), ComboBox3->str(), TypedPhrase).toStdString();
     key.day = UpDown3->position();
     key.month = UpDown4->position();
     key.year = *year;
     key.randomNumber = ComboBox2->currentText().toStdString();
     key.agentNumber = *agent;
-    current.plainText = Memo1->toPlainText().toStdString();
+    current.plainText = asTyped(Memo1->toPlainText(), Memo1->str(), TypedInput).toStdString();
     // The message the counter-check handed over is this run's own, not a received one.
     const std::string received = Form3->Memo1->str();
     const bool counterCheck = !Form2->FinishedMessage.empty() && received == Form2->FinishedMessage;

@@ -28,6 +28,7 @@ void TForm1::BitBtn2Click() {
         common::warn(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
     } else {
         CleanText = cipher::NormaliseText(input, cipher::NormaliseVariant::Input);
+        TypedInput = {Memo1->toPlainText(), CleanText};
         Memo1->setStr(CleanText);
         InputLength = static_cast<std::int32_t>(CleanText.size());
         Edit1->setStr(rtl::IntToStr(InputLength));

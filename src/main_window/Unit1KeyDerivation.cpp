@@ -56,7 +56,7 @@ Digits workRow(const CellBoard* board, int row, int firstColumn) {
 } // namespace
 
 void TForm1::BitBtn6Click() {
-    if (refuseDate())
+    if (refuseKeyMaterial())
         return;
     ComboBox3->setEnabled(false);
     Button1->setEnabled(true);
@@ -87,20 +87,36 @@ void TForm1::BitBtn6Click() {
     cutTranspositionKeys();
 }
 
-// A date without six digits leaves the message without a place for its indicator
-// group: it is refused before the stage changes anything, so that the stage stays
-// ready for the corrected year.
-bool TForm1::refuseDate() {
-    const auto fault = cipher::dateFault(Label7->str());
+// Key material the engine refuses (a date without six digits, a random number that
+// is not five digits, a phrase of fewer than twenty letters, an agent number that is
+// no integer) is refused before the stage changes any cell or caption, so that the
+// boards keep what they showed and the stage stays ready for the corrected input.
+bool TForm1::refuseKeyMaterial() {
+    const auto fault =
+        cipher::keyInputFault(ComboBox3->str(), Label7->str(), ComboBox2->str(), Edit5->str());
     if (!fault)
         return false;
-    common::warn(*fault);
-    focusAfterStage(Edit9);
+    common::warn(fault->error);
+    switch (fault->input) {
+    case cipher::KeyInput::Date:
+        focusAfterStage(Edit9);
+        break;
+    case cipher::KeyInput::Random:
+        focusAfterStage(ComboBox2);
+        break;
+    case cipher::KeyInput::Phrase:
+        focusAfterStage(ComboBox3);
+        break;
+    case cipher::KeyInput::Agent:
+        focusAfterStage(Edit5);
+        break;
+    }
     return true;
 }
 
 void TForm1::cleanKeyPhrase() {
     CleanPhrase = cipher::NormaliseText(ComboBox3->str(), cipher::NormaliseVariant::KeyPhrase);
+    TypedPhrase = {ComboBox3->currentText(), CleanPhrase};
     ComboBox3->setStr(CleanPhrase);
 }
 

@@ -5,12 +5,14 @@
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
 #include "merkblatt.h"
-#include "platform/controls/ansi.h"
 #include "platform/application/texts.h"
+#include "platform/controls/ansi.h"
+#include "platform/files/save_file.h"
 #include "runtime/codepage.h"
 #include "runtime/runtime.h"
+#include "runtime/translate.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -492,7 +494,8 @@ int paintSheets(QPagedPaintDevice& device, const std::vector<const Run*>& runs, 
         const LaidOutSheet laidOut = layOutSheet(*run, sheet, options, pageSize);
         pages += drawPages(painter, device, laidOut.pages, pageSize, laidOut.footer, pages);
     }
-    return pages;
+    // Ending the painter finishes the document; a device that cannot take it has no pages.
+    return painter.end() ? pages : 0;
 }
 
 } // namespace
@@ -540,17 +543,24 @@ QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch,
     return pagePicture(laidOut.pages, page, A4Units, laidOut.footer, dotsPerInch);
 }
 
+// The document is painted into memory and saved whole once it is complete, so that
+// a failed save leaves the file that was there.
 std::optional<QString> writePdfFile(const QString& path, const QString& title,
                                     const std::function<int(QPagedPaintDevice&)>& paintPages,
                                     QPageLayout::Orientation orientation) {
-    QPdfWriter writer(path);
-    writer.setResolution(UnitsPerInch);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("VIC-Code"));
-    if (paintPages(writer) == 0 || !QFileInfo::exists(path))
-        return QStringLiteral("Die Datei kann nicht geschrieben werden.");
-    return std::nullopt;
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(UnitsPerInch);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("VIC-Code"));
+        if (paintPages(writer) == 0)
+            return ui::tr("Das Blatt lässt sich nicht zeichnen.");
+    }
+    return ui::saveFile(path, document.data());
 }
 
 std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet,

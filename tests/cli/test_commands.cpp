@@ -60,18 +60,24 @@ TEST(Checkerboard, PrintsTheBoardAsATable) {
                      "  2  M L K J H G F D C A\n");
 }
 
+// The key material's blanks are the ones the board was built with, in every command.
 TEST(Checkerboard, NamesTheAutomaticBlanksAndTheirRanking) {
-    const Outcome o = runCli({"checkerboard", "--keyword", "STEINBRUCH", "--auto-blanks",
-                              "--phrase", "I dream of Jeannie with t", "--date", "741776",
-                              "--random", "77651", "--agent", "8", "--json"});
-    ASSERT_EQ(o.status, 0) << o.err;
-    const json j = json::parse(o.out);
-    // The block's last row 1204339669 ranks 1 2 10 5 3 4 8 6 7 9: its 9th and 10th
-    // digits rank 7 and 9.
-    EXPECT_EQ(j["automaticBlanks"]["lastRow"], "1204339669");
-    EXPECT_EQ(j["checkerboard"]["firstBlank"], 7);
-    EXPECT_EQ(j["checkerboard"]["secondBlank"], 9);
-    EXPECT_EQ(j["key"]["blanks"]["automatic"], true);
+    const std::vector<std::string> key{
+        "--keyword", "STEINBRUCH", "--auto-blanks", "--phrase", "I dream of Jeannie with t",
+        "--date",    "741776",     "--agent",       "8",        "--json"};
+    for (const auto& command :
+         {std::vector<std::string>{"checkerboard", "--random", "77651"},
+          std::vector<std::string>{"encrypt", "--random", "77651", "--text", "Treffpunkt"}}) {
+        const Outcome o = runCli(joined({command, key}));
+        ASSERT_EQ(o.status, 0) << o.err;
+        const json j = json::parse(o.out);
+        // The block's last row 1204339669 ranks 1 2 10 5 3 4 8 6 7 9: its 9th and 10th
+        // digits rank 7 and 9.
+        EXPECT_EQ(j["automaticBlanks"]["lastRow"], "1204339669");
+        EXPECT_EQ(j["checkerboard"]["firstBlank"], 7);
+        EXPECT_EQ(j["checkerboard"]["secondBlank"], 9);
+        EXPECT_EQ(j["key"]["blanks"], json({{"first", 7}, {"second", 9}, {"automatic", true}}));
+    }
 }
 
 struct RoundTripCase {

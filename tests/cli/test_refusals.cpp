@@ -3,10 +3,15 @@
 // prints anything on standard output.
 #include "cli_run.h"
 #include "engine/case_name.h"
+#include "exercise/hostile_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,9 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Option --phrase ist kein gültiges UTF-8: das Byte 0xFC an Stelle 3 "
                     "beginnt kein gültiges Zeichen."},
         RefusalCase{"missingFile", encrypt({"--file", "/nonexistent/lesson.vic"}), "Text", 1,
-                    "Die Übungsdatei \"/nonexistent/lesson.vic\" lässt sich nicht öffnen."},
+                    "Die Übungsdatei \"/nonexistent/lesson.vic\" lässt sich nicht öffnen: Die "
+                    "Datei oder ein Ordner auf ihrem Pfad ist nicht vorhanden."},
         RefusalCase{"folderAsFile", encrypt({"--file", "/"}), "Text", 1,
-                    "Die Übungsdatei \"/\" lässt sich nicht lesen."}),
+                    "Die Übungsdatei \"/\" lässt sich nicht öffnen: Der Pfad nennt einen Ordner, "
+                    "keine Datei."},
+        // A device is refused before it is read, and standard input stops at the limit.
+        RefusalCase{"deviceAsFile", encrypt({"--file", "/dev/zero"}), "Text", 1,
+                    "Die Übungsdatei \"/dev/zero\" lässt sich nicht öffnen: Der Pfad nennt ein "
+                    "Gerät, keine gewöhnliche Datei."},
+        RefusalCase{"standardInputOverTheLimit", encrypt({}), std::string((1 << 20) + 1, 'a'), 1,
+                    "Die Standardeingabe ist größer als 1 MiB, so viel nimmt vic-code-cli nicht "
+                    "an."}),
     CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,6 +206,33 @@ INSTANTIATE_TEST_SUITE_P(
 // The board alone needs no schedule: key material it does not use is not asked for.
 TEST(Refusal, TheBoardAloneNeedsOnlyTheKeyword) {
     EXPECT_EQ(runCli({"checkerboard", "--keyword", "STEINBRUCH"}).status, 0);
+}
+
+// Files made to break a reader, and a pipe without a writer: each is refused with
+// status 1, naming the file and what is wrong, and none waits.
+TEST(Refusal, HostileFilesAreRefused) {
+    char pattern[] = "/tmp/cli-hostile-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    std::vector<std::pair<std::string, std::string>> files; // path, what the refusal names
+    for (const hostile::File& file : hostile::files()) {
+        const std::string path = folder + "/" + file.name + ".vic";
+        std::ofstream(path, std::ios::binary) << file.content;
+        files.emplace_back(path, file.named);
+    }
+    ASSERT_EQ(::mkfifo((folder + "/pipe.vic").c_str(), 0600), 0);
+    files.emplace_back(folder + "/pipe.vic", "Pipe (FIFO)");
+    for (const auto& [path, named] : files) {
+        const Outcome o = runCli(encrypt({"--file", path}), "Text");
+        EXPECT_EQ(o.status, 1) << path;
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(
+            o.err.rfind("vic-code-cli: Die Übungsdatei \"" + path + "\" lässt sich nicht ", 0), 0u)
+            << o.err;
+        EXPECT_NE(o.err.find(named), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+    }
+    EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
 }
 
 } // namespace

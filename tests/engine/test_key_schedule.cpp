@@ -44,6 +44,7 @@ struct RefusalCase {
     const char* date;
     const char* random;
     const char* agent;
+    KeyInput input;
     const char* message;
 };
 
@@ -55,28 +56,34 @@ TEST_P(KeyScheduleRefusal, NamesTheProblem) {
     ASSERT_FALSE(schedule.ok());
     EXPECT_EQ(schedule.error().kind, Error::Kind::Refusal);
     EXPECT_EQ(schedule.error().message, c.message);
+    // The same refusal before anything is computed, naming the input at fault.
+    const auto fault = keyInputFault(c.phrase, c.date, c.random, c.agent);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->input, c.input);
+    EXPECT_EQ(fault->error.message, c.message);
 }
 
 constexpr const char* Phrase = "Zwanzig Buchstaben hat er";
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, KeyScheduleRefusal,
-    testing::Values(RefusalCase{"dateOfFiveDigits", Phrase, "48195", "31121", "17",
+    testing::Values(RefusalCase{"dateOfFiveDigits", Phrase, "48195", "31121", "17", KeyInput::Date,
                                 "Das Datum muss mit sechs Ziffern beginnen (die ersten f\xFCnf "
                                 "gehen in die Schl\xFCsselableitung, die sechste gibt die Stelle "
                                 "der Kenngruppe), es lautet \"48195\"."},
-                    RefusalCase{"dateWithALetter", Phrase, "4819x77", "31121", "17",
+                    RefusalCase{"dateWithALetter", Phrase, "4819x77", "31121", "17", KeyInput::Date,
                                 "Das Datum muss mit sechs Ziffern beginnen (die ersten f\xFCnf "
                                 "gehen in die Schl\xFCsselableitung, die sechste gibt die Stelle "
                                 "der Kenngruppe), es lautet \"4819x77\"."},
                     RefusalCase{
-                        "randomOfFourDigits", Phrase, "481957", "3112", "17",
+                        "randomOfFourDigits", Phrase, "481957", "3112", "17", KeyInput::Random,
                         "Die Zufallszahl muss aus f\xFCnf Ziffern bestehen, sie lautet \"3112\"."},
                     RefusalCase{"phraseOf18Letters", "Neunzehn Buchstaben", "481957", "31121", "17",
+                                KeyInput::Phrase,
                                 "Der Kennsatz muss mindestens 20 Buchstaben haben, er hat nur 18."},
-                    RefusalCase{"agentNoInteger", Phrase, "481957", "31121", "1x",
+                    RefusalCase{"agentNoInteger", Phrase, "481957", "31121", "1x", KeyInput::Agent,
                                 "Die Agenten-Kennzahl \"1x\" ist keine ganze Zahl."},
-                    RefusalCase{"agentEmpty", Phrase, "481957", "31121", "",
+                    RefusalCase{"agentEmpty", Phrase, "481957", "31121", "", KeyInput::Agent,
                                 "Die Agenten-Kennzahl \"\" ist keine ganze Zahl."}),
     CaseName{});
 

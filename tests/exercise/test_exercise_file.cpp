@@ -1,11 +1,17 @@
-// The exercise files: every field read and written back, unknown fields kept,
-// newer versions, and each kind of file that is refused with the field it names.
+// The exercise files: every field read and written back, unknown fields kept byte
+// for byte, newer versions, each kind of file that is refused with the field it
+// names, hostile texts (numbers out of range, deep nesting, NUL, a second byte order
+// mark) and paths that name no regular file (a device, a pipe, a folder).
 #include "engine/case_name.h"
 #include "exercise/exercise_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <variant>
 
 using namespace exercise;
@@ -217,6 +223,65 @@ INSTANTIATE_TEST_SUITE_P(
             "10000."}),
     CaseName{});
 
+// What the program does not own comes back as it stood: numbers as written (a big
+// integer, a fraction's zeros, an exponent), nesting and its indentation, a
+// version above 2^31 - 1, and the typed texts; only the fields changed differ.
+TEST(ExerciseFile, OpenAndSaveGivesBackEveryByteItDoesNotChange) {
+    const std::string text = R"({
+  "format": "vic-code-exercise",
+  "version": 4294967296,
+  "title": "Treffpunkt",
+  "lehrer": {"name": "Frau Berg",   "klasse": "9b"},
+  "key": {
+    "keyword": "STEINBRUCH",
+    "blanks": {
+      "first": 2,
+      "second": 6,
+      "automatic": true,
+      "quelle": 1.50
+    },
+    "restOrder": "reversed",
+    "keyPhrase": "Am Abend bringt der Bote €uro-Grüße",
+    "date": {
+      "day": 14,
+      "month": 8,
+      "year": 1957
+    },
+    "randomNumber": "31121",
+    "agentNumber": 17,
+    "gross": 123456789012345678901234567890,
+    "klein": -0,
+    "hoch": 1E2
+  },
+  "notizen": [
+    [1, [2, [3, {"tief": [[[[[[[[[[]]]]]]]]]]}]]],
+    "Grüße 日本語 \u00e4"
+  ],
+  "plainText": "Treffpunkt ist morgen.\nGrüße 日本語"
+}
+)";
+    Exercise e = parsed(text);
+    EXPECT_EQ(e.version, 4294967296u);
+    EXPECT_EQ(serialize(e), text);
+
+    e.key.agentNumber = 20;
+    e.title.clear();
+    EXPECT_EQ(serialize(e), replaced(replaced(text, R"("agentNumber": 17)", R"("agentNumber": 20)"),
+                                     "  \"title\": \"Treffpunkt\",\n", ""));
+}
+
+// A field the file lacks is written after the file's own, and a nested unknown value
+// keeps its size however deep it goes.
+TEST(ExerciseFile, ASavedFileIsNeverLargerThanNeeded) {
+    const std::string deep = std::string(60, '[') + std::string(60, ']');
+    Exercise e = parsed(changed(R"("title": "Treffpunkt",)", R"("tief": )" + deep + ","));
+    e.title = "Neu";
+    const std::string saved = serialize(e);
+    EXPECT_NE(saved.find(R"("tief": )" + deep + ","), std::string::npos) << saved;
+    EXPECT_LT(saved.find(R"("receivedMessage")"), saved.find(R"("title": "Neu")")) << saved;
+    EXPECT_EQ(parsed(saved).title, "Neu");
+}
+
 TEST(ExerciseFile, ATextAtTheLimitCountsLineBreaksOnceAndUmlautsAsOneCharacter) {
     std::string text;
     for (int i = 0; i < 2500; ++i)
@@ -228,6 +293,114 @@ TEST(ExerciseFile, ATextAtTheLimitCountsLineBreaksOnceAndUmlautsAsOneCharacter) 
 
 TEST(ExerciseFile, AByteOrderMarkIsSkipped) {
     EXPECT_EQ(parsed("\xEF\xBB\xBF" + Complete).key.keyword, "STEINBRUCH");
+}
+
+std::string withUnknown(const std::string& member) {
+    return changed(R"("title": "Treffpunkt",)", R"("title": "Treffpunkt", )" + member + ",");
+}
+
+// Texts made to break a reader: each is refused, naming the field where there is one,
+// with every control character of the file shown by its code point.
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, ExerciseRefusal,
+    testing::Values(
+        RefusalCase{
+            "numberBeyondADouble",
+            replaced(Complete, R"("agentNumber": 17)", R"("agentNumber": 17, "extra": 1e400)"),
+            "key.extra",
+            "Das Feld \"key.extra\" enthält die Zahl 1e400, die außerhalb des "
+            "Zahlenbereichs liegt, den das Programm lesen kann."},
+        RefusalCase{"integerOf400Digits",
+                    withUnknown(R"("notiz": [1, 2, )" + std::string(400, '9') + "]"), "notiz[2]",
+                    "Das Feld \"notiz[2]\" enthält die Zahl 999999999999999999999999…, die "
+                    "außerhalb des Zahlenbereichs liegt, den das Programm lesen kann."},
+        RefusalCase{"deepNesting",
+                    withUnknown(R"("notiz": )" + std::string(47000, '[') + std::string(47000, ']')),
+                    "notiz",
+                    "Das Feld \"notiz\" ist tiefer verschachtelt, als eine Übungsdatei es "
+                    "braucht: mehr als 64 Ebenen aus Objekten und Listen."},
+        RefusalCase{"nulAfterTheObject", Complete + std::string("\0{\"x\": 1}", 9), "",
+                    "Die Datei enthält ein Nullzeichen (Zeile 20, Spalte 2); in einer "
+                    "Übungsdatei kommt keines vor."},
+        RefusalCase{"secondByteOrderMark", "\xEF\xBB\xBF\xEF\xBB\xBF" + Complete, "",
+                    "Die Datei beginnt mit zwei Byte-Order-Marks (BOM); eine Übungsdatei hat "
+                    "höchstens eines."},
+        RefusalCase{"largestUnsigned",
+                    changed(R"("agentNumber": 17)", R"("agentNumber": 18446744073709551615)"),
+                    "key.agentNumber",
+                    "Das Feld \"Agenten-Kennzahl\" hat den Wert 18446744073709551615; erlaubt "
+                    "sind 0 bis 99."},
+        RefusalCase{"escapeInAFieldName", withUnknown(R"("\u001b[31m\u0000": 1e400)"),
+                    "<U+001B>[31m<U+0000>",
+                    "Das Feld \"<U+001B>[31m<U+0000>\" enthält die Zahl 1e400, die außerhalb "
+                    "des Zahlenbereichs liegt, den das Programm lesen kann."},
+        RefusalCase{"phraseBeyondTheCodePage",
+                    changed("Am Abend bringt der alte Bote", "Am Abend 日本語"), "key.keyPhrase",
+                    "Das Feld \"key.keyPhrase\" enthält das Zeichen \"日\" (U+65E5), das das "
+                    "Eingabefeld nicht aufnehmen kann: es fehlt in der Zeichentabelle "
+                    "Windows-1252 des Programms."},
+        RefusalCase{"tooLarge", Complete + std::string(MaxFileBytes, ' '), "",
+                    "Die Datei ist größer als 1 MiB, so groß ist keine Übungsdatei."}),
+    CaseName{});
+
+// ---- Files on disk
+
+class ExerciseFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/exercise-file-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override {
+        const std::string command = "rm -rf '" + folder + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
+    [[nodiscard]] std::string path(const std::string& name) const { return folder + "/" + name; }
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+
+    std::string folder;
+};
+
+TEST_F(ExerciseFileOnDisk, AFileIsReadWhole) {
+    write("ok.vic", Complete);
+    const auto read = readFile(path("ok.vic"));
+    ASSERT_TRUE(std::holds_alternative<Exercise>(read));
+    EXPECT_EQ(std::get<Exercise>(read).key.keyword, "STEINBRUCH");
+}
+
+// None of these waits or reads without end: a pipe without a writer, an endless
+// device, a folder, a loop of links; each is refused with a German reason.
+TEST_F(ExerciseFileOnDisk, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(path("pipe.vic").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(path("loop-b").c_str(), path("loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink(path("loop-a").c_str(), path("loop-b").c_str()), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {path("pipe.vic"), "Der Pfad nennt eine Pipe (FIFO), keine gewöhnliche Datei."},
+        {"/dev/zero", "Der Pfad nennt ein Gerät, keine gewöhnliche Datei."},
+        {folder, "Der Pfad nennt einen Ordner, keine Datei."},
+        {path("fehlt.vic"), "Die Datei oder ein Ordner auf ihrem Pfad ist nicht vorhanden."},
+        {path("loop-a"), "Der Pfad hat zu viele Ebenen symbolischer Verknüpfungen."},
+    };
+    for (const auto& [file, reason] : cases) {
+        const auto read = readFile(file);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(read)) << file;
+        EXPECT_TRUE(std::get<Refusal>(read).unreadable) << file;
+        EXPECT_EQ(std::get<Refusal>(read).message, reason) << file;
+    }
+}
+
+TEST_F(ExerciseFileOnDisk, AFileOverTheLimitIsRefusedAsTooLarge) {
+    write("gross.vic", Complete + std::string(2 * MaxFileBytes, ' '));
+    const auto read = readFile(path("gross.vic"));
+    ASSERT_TRUE(std::holds_alternative<Refusal>(read));
+    EXPECT_FALSE(std::get<Refusal>(read).unreadable);
+    EXPECT_EQ(std::get<Refusal>(read).message,
+              "Die Datei ist größer als 1 MiB, so groß ist keine Übungsdatei.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gui_support.h"
 
 #include "app/windows.h"
+#include "exercise/hostile_files.h"
 #include "main_window/SheetDialog.h"
 #include "main_window/TitleDialog.h"
 #include "platform/controls/ansi.h"
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -48,6 +50,26 @@ QStringList controlState() {
             Form3->Memo1->toPlainText(),
             Form3->isVisible() ? "Decodierfenster offen" : "Decodierfenster zu",
             Form1->windowTitle()};
+}
+
+// What the stages of every window leave: boards, captions and results.
+QStringList stageResults() {
+    QStringList state;
+    for (const ui::CellBoard* board :
+         {Form1->CheckerboardCells, Form1->DateDigitCells, Form1->RandomDigitCells,
+          Form1->DifferenceDigitCells, Form1->KeyWorkCells, Form1->KeyBlockCells,
+          Form2->TranspositionGrid, Form2->TranspositionKeyRow})
+        state << cellTexts(board).join(QLatin1Char('|'));
+    for (const QLabel* label :
+         {Form1->Label3, Form1->Label4, Form1->Label5, Form1->Label6, Form1->Label8, Form2->Label1,
+          Form2->Label7, Form3->Label1, Form3->Label2, Form3->Label5, Form3->Label6, Form3->Label9})
+        state << label->text();
+    for (const QLineEdit* edit : {Form1->Edit1, Form1->Edit4, Form1->Edit6, Form2->Edit1})
+        state << edit->text();
+    for (const QPlainTextEdit* memo : {Form1->Memo2, Form1->Memo3, Form1->Memo4, Form2->Memo3,
+                                       Form3->Memo2, Form3->Memo5, Form3->Memo6})
+        state << memo->toPlainText();
+    return state;
 }
 
 QByteArray readAll(const QString& path) {
@@ -211,6 +233,23 @@ private slots:
         QVERIFY(!Form3->isVisible()); // no received message
     }
 
+    // After a whole run and its counter-check, opening another exercise leaves nothing
+    // of it in any window; ticking the automatic blanks then finds no block to take
+    // them from, rather than an old one.
+    void openingStartsACleanExerciseInEveryWindow() {
+        const QStringList fresh = stageResults();
+        openExample("kurze-nachricht.vic");
+        support::runEncryption();
+        support::runCounterCheck();
+        QVERIFY(windows->noMessages());
+        QVERIFY(stageResults() != fresh);
+        openExample("lehrbuch-schluesselableitung.vic");
+        QCOMPARE(stageResults(), fresh);
+        QVERIFY(!Form3->BitBtn3->isEnabled());
+        Form1->CheckBox1->setChecked(true);
+        QCOMPARE(Form1->Edit2->text() + Form1->Edit3->text(), "26"); // the file's own
+    }
+
     void unknownFieldsAndTheTaskAreKeptWhenSavedAgain() {
         const QString file = path("alt.vic");
         writeFile(file, validWith(R"("title")", R"("lehrer": {"klasse": "9b"}, "title")")
@@ -259,6 +298,12 @@ private slots:
                    .replace(R"("restOrder": "reversed",)", "")
             << "Version 7";
         QTest::newRow("no file at all") << QByteArray() << "kann nicht geöffnet werden";
+        QTest::newRow("a key phrase beyond the code page")
+            << validWith("Am Abend bringt", "Am Abend 日本語 bringt")
+            << QStringLiteral("\"key.keyPhrase\" enthält das Zeichen \"日\" (U+65E5)");
+        for (const hostile::File& file : hostile::files())
+            QTest::newRow(file.name)
+                << QByteArray::fromStdString(file.content) << QString::fromUtf8(file.named);
     }
 
     void refusedFilesChangeNothing() {
@@ -276,6 +321,68 @@ private slots:
                  qPrintable(messages[0].text));
         QVERIFY2(messages[0].text.contains(named), qPrintable(messages[0].text));
         QCOMPARE(controlState(), before);
+    }
+
+    // A pipe without a writer and an endless device are refused at once; nothing waits.
+    void whatIsNoRegularFileIsRefusedWithoutWaiting() {
+        const QString pipe = path("pipe.vic");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QStringList before = controlState();
+        for (const auto& [file, reason] :
+             {std::pair{pipe, QStringLiteral("eine Pipe (FIFO)")},
+              std::pair{QStringLiteral("/dev/zero"), QStringLiteral("ein Gerät")}}) {
+            QVERIFY(!Form1->OpenFile(file));
+            const auto messages = windows->takeMessages();
+            QCOMPARE(messages.size(), std::size_t{1});
+            QVERIFY2(messages[0].text.contains(reason), qPrintable(messages[0].text));
+        }
+        QCOMPARE(controlState(), before);
+    }
+
+    // A file in the program's own layout comes back byte for byte after a whole run:
+    // the unknown fields as written, the text and the key phrase as typed, not as the
+    // stages cleaned them. The task sheet gives the typed text too, not the first step.
+    void openRunAndSaveGivesBackTheFileByteForByte() {
+        const QByteArray original = R"({
+  "format": "vic-code-exercise",
+  "version": 1,
+  "title": "Treffpunkt",
+  "lehrer": {"name": "Frau Berg", "gross": 123456789012345678901234567890},
+  "key": {
+    "keyword": "WINTERGARTEN",
+    "blanks": {
+      "first": 2,
+      "second": 6,
+      "automatic": false
+    },
+    "restOrder": "reversed",
+    "keyPhrase": "Über allen Gipfeln ist Ruh, in allen Wipfeln",
+    "date": {
+      "day": 14,
+      "month": 8,
+      "year": 1957
+    },
+    "randomNumber": "31121",
+    "agentNumber": 17,
+    "notiz": [1.50, 1E2, -0]
+  },
+  "plainText": "Grüße aus Köln 日本語.\nZweite Zeile"
+}
+)";
+        const QString file = path("alt.vic");
+        writeFile(file, original);
+        open(file);
+        QVERIFY(windows->noMessages());
+        support::runEncryption();
+        QCOMPARE(Form1->Memo1->toPlainText(), ui::fromAnsi(Form1->CleanText));
+        Form1->BitBtn4->click(); // the cleaned text in groups of five
+        const QString again = path("neu.vic");
+        saveAs(again);
+        QVERIFY(windows->noMessages());
+        QCOMPARE(readAll(again), original);
+        const QString task = sheetText(worksheet::Sheet::Task);
+        QVERIFY2(task.contains(QStringLiteral("Grüße aus Köln")), qPrintable(task));
+        QVERIFY2(!task.contains(ui::fromAnsi(Form1->CleanText.substr(0, 12))), qPrintable(task));
     }
 
     void aFileGivenAtStartOpensOnceTheEventLoopRuns() {

@@ -50,8 +50,25 @@ check "--pdf of a file with a wrong value" 1 'Die Datei „falsch.vic“ kann ni
 sed 's/"randomNumber": "31121"/"randomNumber": "311"/' "$examples/kurze-nachricht.vic" >kurz.vic
 check "--pdf of a run the engine refuses" 1 "Aus der Datei „kurz.vic“ entsteht kein Aufgabenblatt" \
     --pdf out.pdf kurz.vic
-check "--pdf into a folder that does not exist" 1 "kann nicht geschrieben werden" \
+check "--pdf into a folder that does not exist" 1 \
+    "in „nirgends/out.pdf“: Die Datei oder ein Ordner auf ihrem Pfad ist nicht vorhanden." \
     --pdf nirgends/out.pdf "$examples/kurze-nachricht.vic"
+
+# Files made to break a reader: each is refused in one line, none crashes or hangs.
+example="$(cat "$examples/kurze-nachricht.vic")"
+printf '%s' "${example/\"version\": 1/\"version\": 1, \"note\": 1e400}" >number.vic
+printf '%s' "${example/\"version\": 1/\"version\": 1, \"note\": $(printf '9%.0s' {1..400})}" >digits.vic
+printf '%s' "${example/\"version\": 1/\"version\": 1, \"note\": $(printf '[%.0s' {1..47000})$(printf ']%.0s' {1..47000})}" >deep.vic
+{ printf '%s' "$example"; printf '\0{}'; } >nul.vic
+{ printf '\xEF\xBB\xBF\xEF\xBB\xBF'; printf '%s' "$example"; } >bom.vic
+mkfifo pipe.vic
+check "--pdf of a number out of range" 1 'Das Feld "note" enthält die Zahl 1e400' --pdf out.pdf number.vic
+check "--pdf of a 400-digit integer" 1 'Das Feld "note" enthält die Zahl 9999' --pdf out.pdf digits.vic
+check "--pdf of deep nesting" 1 'Das Feld "note" ist tiefer verschachtelt' --pdf out.pdf deep.vic
+check "--pdf of a NUL" 1 "Die Datei enthält ein Nullzeichen" --pdf out.pdf nul.vic
+check "--pdf of two byte order marks" 1 "zwei Byte-Order-Marks" --pdf out.pdf bom.vic
+check "--pdf of a pipe" 1 "Der Pfad nennt eine Pipe (FIFO), keine gewöhnliche Datei." --pdf out.pdf pipe.vic
+check "--pdf of a device" 1 "Der Pfad nennt ein Gerät, keine gewöhnliche Datei." --pdf out.pdf /dev/zero
 if [ -e out.pdf ]; then
     echo "FAIL (refused sheets): out.pdf was written"
     failures=$((failures + 1))

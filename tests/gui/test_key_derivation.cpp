@@ -21,6 +21,20 @@ QString blockRow(int row) {
     return cellTexts(Form1->KeyBlockCells, 10 * row, 10).join(QString());
 }
 
+// Everything the key derivation writes: its boards, captions and edits, and the phrase box.
+QStringList keyBoards() {
+    QStringList state;
+    for (const ui::CellBoard* board :
+         {Form1->DateDigitCells, Form1->RandomDigitCells, Form1->DifferenceDigitCells,
+          Form1->KeyWorkCells, Form1->KeyBlockCells})
+        state << cellTexts(board).join(QLatin1Char('|'));
+    for (const ui::Label* label :
+         {Form1->Label3, Form1->Label4, Form1->Label5, Form1->Label6, Form1->Label8})
+        state << label->text();
+    return state << Form1->Edit6->text() << Form1->Memo2->toPlainText()
+                 << Form1->ComboBox3->currentText();
+}
+
 // After a run: the reset, so that the phrase box and the cleaning button are open
 // again, and a new text, since the reset empties the input memo.
 void resetForNextRun() {
@@ -110,87 +124,78 @@ private slots:
         QVERIFY(windows->noMessages());
     }
 
-    // A first run that meets a text which is no integer stops there; what it wrote stays.
-    void stopsAtTheFirstTextThatIsNoInteger_data() {
+    // Key material the engine refuses is refused before the stage changes anything,
+    // with the engine's message naming the field and its value: on a first run the
+    // boards keep their creation texts, after a complete run that run's values. The
+    // stage stays ready, and the focus goes to the field at fault.
+    void keyMaterialTheEngineRefusesLeavesEveryBoard_data() {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("named");
-        QTest::addColumn<QString>("differences"); // what the difference cells hold afterwards
-        QTest::newRow("random number of four digits") << "3112"
-                                                      << "?"
-                                                      << "9303?";
-        QTest::newRow("non-digit at position 3") << "31x21"
-                                                 << "?"
-                                                 << "93???";
+        QTest::addColumn<bool>("secondRun");
+        QTest::addColumn<QString>("message");
+        const QString random = QStringLiteral("Die Zufallszahl muss aus fünf Ziffern bestehen, "
+                                              "sie lautet \"%1\".");
+        const QString phrase =
+            QStringLiteral("Der Kennsatz muss mindestens 20 Buchstaben haben, er hat nur %1.");
+        const QString agent = QStringLiteral("Die Agenten-Kennzahl \"%1\" ist keine ganze Zahl.");
+        for (const bool second : {false, true}) {
+            const char* run = second ? ", after a run" : "";
+            // The row's name lives until the end of the statement that adds the row.
+            const auto row = [&](const char* name) { return QByteArray(name) + run; };
+            QTest::newRow(row("random number of four digits").constData())
+                << "ComboBox2"
+                << "3112" << second << random.arg("3112");
+            QTest::newRow(row("random number with a letter").constData())
+                << "ComboBox2"
+                << "31x21" << second << random.arg("31x21");
+            QTest::newRow(row("phrase of eight letters").constData())
+                << "ComboBox3"
+                << "Kennsatz" << second << phrase.arg(8);
+            QTest::newRow(row("phrase of fourteen letters").constData())
+                << "ComboBox3"
+                << "Kurzer Kennsatz" << second << phrase.arg(14);
+            QTest::newRow(row("phrase of eighteen letters").constData())
+                << "ComboBox3"
+                << "Neunzehn Buchstaben" << second << phrase.arg(18);
+            QTest::newRow(row("empty agent number").constData()) << "Edit5"
+                                                                 << "" << second << agent.arg("");
+            QTest::newRow(row("agent number with a letter").constData())
+                << "Edit5"
+                << "x5" << second << agent.arg("x5");
+            QTest::newRow(row("agent number with a blank").constData())
+                << "Edit5"
+                << " 5" << second << agent.arg(" 5");
+        }
     }
-    void stopsAtTheFirstTextThatIsNoInteger() {
+    void keyMaterialTheEngineRefusesLeavesEveryBoard() {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
-        QFETCH(QString, named);
-        QFETCH(QString, differences);
-        typeInto(Form1->ComboBox2, typed);
-        cleanAndDerive();
-        const auto messages = windows->takeMessages();
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY(messages[0].error);
-        QCOMPARE(messages[0].caption, QStringLiteral("VIC-Code"));
-        QCOMPARE(messages[0].text, conversionMessage(named));
-        QCOMPARE(cellTexts(Form1->DifferenceDigitCells).join(QString()), differences);
-        QVERIFY(Form1->Button1->isEnabled());
-        QVERIFY(!Form1->BitBtn6->isEnabled());
-        QCOMPARE(Form1->Label4->text(), QStringLiteral("??")); // later steps did not run
-    }
-
-    void aPhraseOfFewerThanTenLettersStopsAtTheSum() {
-        Form1->ComboBox3->setEditText(QStringLiteral("Neun Buch"));
-        cleanAndDerive();
-        const auto messages = windows->takeMessages();
-        QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].text, conversionMessage(QString()));
-        QCOMPARE(workRow(0, 0), QStringLiteral("NEUNBUCH__"));
-        QCOMPARE(workRow(1, 0), QStringLiteral("53761824__"));
-        QCOMPARE(workRow(2, 11), QStringLiteral("1234567890")); // the index row came before
-    }
-
-    // Nothing of an earlier run takes part in a later one: a shorter random number, date
-    // or phrase meets the creation texts, as on a first run.
-    void aSecondRunUsesNoLeftoverOfTheFirst_data() {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("random number") << "random"
-                                       << "3112"
-                                       << "?";
-        QTest::newRow("phrase of nine letters") << "phrase"
-                                                << "Neun Buch"
-                                                << "";
-        QTest::newRow("phrase of fourteen letters") << "phrase"
-                                                    << "Kurzer Kennsatz"
-                                                    << "";
-    }
-    void aSecondRunUsesNoLeftoverOfTheFirst() {
-        QFETCH(QString, what);
-        QFETCH(QString, typed);
-        QFETCH(QString, named);
-        cleanAndDerive();
-        QVERIFY(windows->noMessages());
-        resetForNextRun();
-        if (what == QLatin1String("random"))
-            typeInto(Form1->ComboBox2, typed);
-        else
+        QFETCH(bool, secondRun);
+        QFETCH(QString, message);
+        if (secondRun) {
+            cleanAndDerive();
+            QVERIFY(windows->noMessages());
+            resetForNextRun();
+        }
+        auto* control = Form1->findChild<QWidget*>(field);
+        QVERIFY(control);
+        if (field == QLatin1String("ComboBox3"))
             Form1->ComboBox3->setEditText(typed);
+        else
+            typeInto(control, typed);
+        const QStringList before = keyBoards();
         cleanAndDerive();
         const auto messages = windows->takeMessages();
         QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].text, conversionMessage(named));
-    }
-
-    void aShorterPhraseLeavesNoOldOrderNumbers() {
-        cleanAndDerive();
-        resetForNextRun();
-        Form1->ComboBox3->setEditText(QStringLiteral("Kurzer Kennsatz"));
-        cleanAndDerive();
-        QCOMPARE(workRow(0, 11), QStringLiteral("SATZ______"));
-        QCOMPARE(workRow(1, 11), QStringLiteral("2134______"));
-        QCOMPARE(workRow(4, 0), QStringLiteral("11_3____44")); // H copies the empty E2 cells
+        QCOMPARE(messages[0].caption, QStringLiteral("Achtung"));
+        QVERIFY(!messages[0].error);
+        QCOMPARE(messages[0].text, message);
+        QCOMPARE(keyBoards(), before);
+        QVERIFY(Form1->BitBtn6->isEnabled());
+        QVERIFY(!Form1->Button1->isEnabled());
+        QVERIFY(Form1->ComboBox3->isEnabled());
+        QWidget* focus = Form1->focusWidget();
+        QVERIFY(focus == control || control->isAncestorOf(focus));
     }
 
     // The date takes part with its first six characters: the first five go into the
@@ -291,24 +296,6 @@ private slots:
         QCOMPARE(Form1->Label4->text() + ' ' + Form1->Label5->text(), lengths);
         QCOMPARE(Form1->Label6->text(), firstKey);
         QCOMPARE(Form1->Label8->text(), secondKey);
-    }
-
-    void aBadAgentNumberStopsAtTheLengths_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("empty") << "";
-        QTest::newRow("letters") << "x5";
-        QTest::newRow("blank") << " 5";
-    }
-    void aBadAgentNumberStopsAtTheLengths() {
-        QFETCH(QString, typed);
-        typeInto(Form1->Edit5, typed);
-        cleanAndDerive();
-        const auto messages = windows->takeMessages();
-        QCOMPARE(messages.size(), std::size_t{1});
-        QCOMPARE(messages[0].text, conversionMessage(typed));
-        QCOMPARE(Form1->Label3->text(), typed);
-        QCOMPARE(Form1->Label4->text(), QStringLiteral("??"));
-        QCOMPARE(blockRow(5), QStringLiteral("1368338435")); // the block was complete
     }
 };
 

@@ -69,8 +69,8 @@ private slots:
 
     // A NUL character in a number field reaches the key derivation as it stands; the
     // box names the text with the NUL written as "\0" and ends with its sentence: the
-    // error box of a text that is no integer, the date's refusal of a date whose first
-    // six characters are not all digits.
+    // refusal of an agent number that is no integer, the date's refusal of a date whose
+    // first six characters are not all digits.
     void aNulCharacterIsNamedWholeInTheErrorBox_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted"); // "#" stands for the NUL character
@@ -78,10 +78,12 @@ private slots:
         QTest::addColumn<bool>("error");
         QTest::newRow("agent number, NUL first")
             << "Edit5"
-            << "#7" << conversionMessage(QStringLiteral("\\07")) << true;
+            << "#7" << QStringLiteral("Die Agenten-Kennzahl \"\\07\" ist keine ganze Zahl.")
+            << false;
         QTest::newRow("agent number, NUL last")
             << "Edit5"
-            << "1#" << conversionMessage(QStringLiteral("1\\0")) << true;
+            << "1#" << QStringLiteral("Die Agenten-Kennzahl \"1\\0\" ist keine ganze Zahl.")
+            << false;
         // The NUL is the fifth character of the date.
         QTest::newRow("year, NUL in the middle")
             << "Edit9"

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <tuple>
 
 using namespace testing;
 using ui::CellMark;
@@ -446,6 +448,30 @@ private slots:
         QVERIFY(!Form1->Practice->isPending());
         QVERIFY(!Form1->Memo1->isHidden());
         QCOMPARE(practiceControls("Form1").result->text(), QString());
+    }
+
+    // Exercise after exercise, a control's stand-in is the same widget, and its scroll
+    // bar keeps its palette whatever the marks: Qt's styles keep what they paint under
+    // the palette's key, and a new key with every exercise filled Qt's pixmap cache.
+    void exerciseAfterExerciseAddsNothingToKeep() {
+        practise();
+        const auto round = [] {
+            Form1->OpenExample(QStringLiteral(":/examples/kurze-nachricht.vic"));
+            for (QAbstractButton* stage : {Form1->BitBtn2, Form1->BitBtn6}) {
+                stage->click();
+                Form1->BitBtn10->click();
+                Form1->BitBtn11->click();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QWidget* standIn = standInOf(Form1->Memo2);
+            const auto* memo = qobject_cast<const QPlainTextEdit*>(standIn);
+            return std::tuple{QApplication::allWidgets().size(), standIn,
+                              memo ? memo->verticalScrollBar()->palette().cacheKey() : 0};
+        };
+        const auto first = round();
+        QVERIFY(std::get<1>(first) != nullptr);
+        QCOMPARE(round(), first);
+        QCOMPARE(round(), first);
     }
 
     void theFiveGroupViewKeepsTheLearnersText() {

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace ui {
 
@@ -100,36 +102,62 @@ void setReadOnly(QWidget* standIn, bool readOnly) {
         edit->setReadOnly(readOnly);
 }
 
-// A stand-in in the control's place, with its font; a memo for a memo, a one-line
-// edit for an edit or a label. A label's stand-in is as wide as its value and a
-// little more, since a label is only as wide as what it shows.
-QWidget* makeStandIn(QWidget* control, const QString& name, const QString& truth) {
+// The palette of a stand-in memo's scroll bars, made once: the style keeps what it
+// paints of a scroll bar in Qt's pixmap cache under the palette's key, and Qt gives a
+// palette a new key whenever a widget inherits it anew. With every role its own, the
+// scroll bars keep their palette, and its key, while the memo's colours change with
+// each mark.
+const QPalette& scrollBarPalette(const QPlainTextEdit& memo) {
+    static std::map<qint64, QPalette> made; // by the key of the control's scroll bar palette
+    const QPalette& original = memo.verticalScrollBar()->palette();
+    auto found = made.find(original.cacheKey());
+    if (found == made.end()) {
+        QPalette own = original;
+        own.setResolveMask(~QPalette::ResolveMask{});
+        found = made.emplace(original.cacheKey(), own).first;
+    }
+    return found->second;
+}
+
+// A stand-in for the control: a memo for a memo, a one-line edit for an edit or a
+// label. It is made for the control's first exercise and kept, hidden, for the
+// next ones, so that exercise after exercise adds no widget and nothing that Qt
+// keeps for a new widget.
+QWidget* makeStandIn(QWidget* control, const QString& name) {
     QWidget* parent = control->parentWidget();
     QWidget* standIn = nullptr;
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
         auto* copy = new Memo(parent, name, control->geometry());
         copy->setVerticalScrollBarPolicy(memo->verticalScrollBarPolicy());
         copy->setFrameShape(memo->frameShape());
+        for (QScrollBar* bar : {copy->verticalScrollBar(), copy->horizontalScrollBar()})
+            bar->setPalette(scrollBarPalette(*memo));
         standIn = copy;
     } else {
-        QRect geometry = control->geometry();
-        auto* edit = new Edit(parent, name, geometry);
-        if (qobject_cast<QLabel*>(control)) {
-            const QFontMetrics metrics(control->font());
-            const int characters = static_cast<int>(compared(truth).size()) + 1;
-            geometry.setWidth(std::max(geometry.width(),
-                                       metrics.horizontalAdvance(QString(characters, u'0')) + 6));
-            geometry.setHeight(std::max(geometry.height(), metrics.height() + 2));
-            edit->setFrame(false);
-            edit->setGeometry(geometry);
-        }
+        auto* edit = new Edit(parent, name, control->geometry());
+        edit->setFrame(qobject_cast<QLabel*>(control) == nullptr);
         standIn = edit;
     }
+    standIn->hide();
+    QWidget::setTabOrder(control, standIn);
+    return standIn;
+}
+
+// The stand-in in the control's place, with its font. A label's stand-in is as wide
+// as its value and a little more, since a label is only as wide as what it shows.
+void placeStandIn(QWidget* standIn, QWidget* control, const QString& truth) {
+    QRect geometry = control->geometry();
+    if (qobject_cast<QLabel*>(control)) {
+        const QFontMetrics metrics(control->font());
+        const int characters = static_cast<int>(compared(truth).size()) + 1;
+        geometry.setWidth(
+            std::max(geometry.width(), metrics.horizontalAdvance(QString(characters, u'0')) + 6));
+        geometry.setHeight(std::max(geometry.height(), metrics.height() + 2));
+    }
+    standIn->setGeometry(geometry);
     standIn->setFont(control->font());
     if (Form* form = formOf(control))
         form->adoptInPlaceOf(standIn, control);
-    QWidget::setTabOrder(control, standIn);
-    return standIn;
 }
 
 } // namespace
@@ -375,22 +403,28 @@ void PracticeLayer::startExercise() {
 void PracticeLayer::coverResult(Watched& field) {
     QWidget* control = field.control;
     field.truth = textOf(control);
-    QWidget* standIn =
-        makeStandIn(control, control->objectName() + QStringLiteral("Exercise"), field.truth);
+    if (!field.standIn) {
+        QWidget* standIn = makeStandIn(control, control->objectName() + QStringLiteral("Exercise"));
+        standIn->installEventFilter(this);
+        // An edit after a check takes the mark back; the state follows every edit.
+        const auto edited = [this, standIn] {
+            for (Watched& watched : fields_)
+                if (watched.cover == standIn && state_ == State::Pending)
+                    markField(watched, CellMark::Open);
+        };
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(standIn))
+            connect(memo, &QPlainTextEdit::textChanged, this, edited);
+        else if (auto* edit = qobject_cast<QLineEdit*>(standIn))
+            connect(edit, &QLineEdit::textEdited, this, edited);
+        field.standIn = standIn;
+    }
+    QWidget* standIn = field.standIn;
+    placeStandIn(standIn, control, field.truth);
+    setStandInText(standIn, {});
+    setReadOnly(standIn, false);
     standIn->setAccessibleName(field.name);
-    standIn->installEventFilter(this);
     cover(field, standIn);
     markField(field, CellMark::Open);
-    // An edit after a check takes the mark back; the state follows every edit.
-    const auto edited = [this, standIn] {
-        for (Watched& watched : fields_)
-            if (watched.cover == standIn && state_ == State::Pending)
-                markField(watched, CellMark::Open);
-    };
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(standIn))
-        connect(memo, &QPlainTextEdit::textChanged, this, edited);
-    else if (auto* edit = qobject_cast<QLineEdit*>(standIn))
-        connect(edit, &QLineEdit::textEdited, this, edited);
     parts_.emplace_back(standIn);
 }
 
@@ -398,8 +432,10 @@ void PracticeLayer::coverResult(Watched& field) {
 void PracticeLayer::holdInput(Watched& field) {
     QWidget* control = field.control;
     field.truth = textOf(control);
-    QWidget* standIn =
-        makeStandIn(control, control->objectName() + QStringLiteral("Before"), field.before);
+    if (!field.standIn)
+        field.standIn = makeStandIn(control, control->objectName() + QStringLiteral("Before"));
+    QWidget* standIn = field.standIn;
+    placeStandIn(standIn, control, field.before);
     standIn->setPalette(control->palette());
     standIn->setAccessibleName(control->accessibleName());
     setStandInText(standIn, field.before);
@@ -425,8 +461,7 @@ void PracticeLayer::uncover(Watched& field) {
         field.control->setHidden(field.wasHidden);
     if (QWidget* standIn = field.cover) {
         parts_.erase(std::remove(parts_.begin(), parts_.end(), standIn), parts_.end());
-        standIn->hide();
-        standIn->deleteLater();
+        standIn->hide(); // kept for the control's next exercise
     }
     field.cover = nullptr;
 }

@@ -85,10 +85,11 @@ private:
         QPointer<QWidget> control;
         Role role = Role::Result;
         QString name;
-        bool written = false;    // during a stage
-        QString before;          // the text before the stage
-        QString truth;           // the text the stage left
-        QPointer<QWidget> cover; // the stand-in shown in the control's place
+        bool written = false;      // during a stage
+        QString before;            // the text before the stage
+        QString truth;             // the text the stage left
+        QPointer<QWidget> cover;   // the stand-in shown in the control's place
+        QPointer<QWidget> standIn; // made for the first exercise, kept hidden between them
         bool covered = false;
         bool wasHidden = false;
     };
