@@ -94,6 +94,10 @@ class ZoomTest : public support::WindowTest {
     Q_OBJECT
 
 private slots:
+    // A steady caret: renderings of a window whose text box has the focus do not
+    // depend on the phase of the caret's blinking.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+
     // Nothing is zoomed or moved where the windows fit.
     void aWindowThatFitsOpensAsDesigned() {
         for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4}) {
