@@ -110,14 +110,43 @@ Json tableFields(const cipher::DisruptedTable& table, std::string_view cells) {
     return {{"width", table.width}, {"rows", rows}, {"triangle", triangle}};
 }
 
-std::string text(const Json& json) {
+Json derivationsFields(const cipher::Explainer& explainer) {
+    Json lines = Json::array();
+    for (const cipher::Line& line : explainer.lines()) {
+        Json values = Json::array();
+        for (const cipher::Derivation& value : line.values) {
+            Json operands = Json::array();
+            for (const cipher::Operand& operand : value.operands)
+                operands.push_back({{"quantity", cipher::quantityName(operand.ref.quantity)},
+                                    {"index", operand.ref.index},
+                                    {"text", operand.text}});
+            values.push_back({{"index", value.value.index},
+                              {"result", value.result},
+                              {"rule", cipher::ruleName(value.rule)},
+                              {"operands", operands},
+                              {"sentence", value.sentence}});
+        }
+        lines.push_back({{"quantity", cipher::quantityName(line.quantity)},
+                         {"label", line.label},
+                         {"rule", line.rule},
+                         {"values", values}});
+    }
+    return lines;
+}
+
+// The object as text; with an explainer, its derivations as the last field.
+std::string text(Json json, const cipher::Explainer* explained = nullptr) {
+    if (explained != nullptr)
+        json["derivations"] = derivationsFields(*explained);
     return json.dump(2) + "\n";
 }
 
 } // namespace
 
-std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encryption& e) {
-    return text({
+std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encryption& e,
+                           const cipher::Explainer* explained) {
+    return text(
+        {
         {"command", "encrypt"},
         {"key", keyJson(key, {})},
         {"cleanText", rtl::utf8Of(e.cleanText)},
@@ -135,11 +164,14 @@ std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encrypt
          {{"groups", e.message.groups},
           {"indicatorIndex", e.message.indicator},
           {"text", e.message.text()}}},
-    });
+        },
+        explained);
 }
 
-std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decryption& d) {
-    return text({
+std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decryption& d,
+                           const cipher::Explainer* explained) {
+    return text(
+        {
         {"command", "decrypt"},
         {"key", keyJson(key, {.random = false})},
         {"received",
@@ -156,26 +188,33 @@ std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decrypt
         {"decoded",
          {{"text", rtl::utf8Of(d.decoded.text)}, {"droppedRowDigit", d.decoded.droppedRowDigit}}},
         {"readable", rtl::utf8Of(d.readable)},
-    });
+        },
+        explained);
 }
 
-std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedule& schedule) {
-    return text({
-        {"command", "schedule"},
-        {"key", keyJson(key, {.board = false})},
-        {"schedule", scheduleFields(schedule)},
-    });
+std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedule& schedule,
+                         const cipher::Explainer* explained) {
+    return text(
+        {
+            {"command", "schedule"},
+            {"key", keyJson(key, {.board = false})},
+            {"schedule", scheduleFields(schedule)},
+        },
+        explained);
 }
 
 std::string checkerboardJson(const cipher::KeyMaterial& key, const cipher::Checkerboard& board,
-                             const std::optional<cipher::BlankRanking>& blanks) {
+                             const std::optional<cipher::BlankRanking>& blanks,
+                             const cipher::Explainer* explained) {
     const bool automatic = key.automaticBlanks;
-    return text({
-        {"command", "checkerboard"},
-        {"key", keyJson(key, {.schedule = automatic, .random = automatic})},
-        {"automaticBlanks", blanksFields(blanks)},
-        {"checkerboard", boardFields(board)},
-    });
+    return text(
+        {
+            {"command", "checkerboard"},
+            {"key", keyJson(key, {.schedule = automatic, .random = automatic})},
+            {"automaticBlanks", blanksFields(blanks)},
+            {"checkerboard", boardFields(board)},
+        },
+        explained);
 }
 
 } // namespace cli

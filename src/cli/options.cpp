@@ -2,6 +2,7 @@
 
 #include "quoted.h"
 #include "runtime/runtime.h"
+#include "runtime/translate.h"
 
 #include <array>
 #include <cstdint>
@@ -83,7 +84,7 @@ std::optional<std::string> storeFlag(Options& o, const std::string&) {
 
 constexpr unsigned KeyCommands = ForEncrypt | ForDecrypt | ForCheckerboard;
 
-const std::array<KnownOption, 12> KnownOptions{{
+const std::array<KnownOption, 13> KnownOptions{{
     {"--text", true, ForEncrypt | ForDecrypt, storeText<&Options::text>},
     {"--file", true, ForAll, storeText<&Options::file>},
     {"--keyword", true, KeyCommands, storeText<&Options::keyword>},
@@ -97,6 +98,7 @@ const std::array<KnownOption, 12> KnownOptions{{
     {"--agent", true, ForAll, storeText<&Options::agent>},
     {"--steps", false, ForEncrypt | ForDecrypt, storeFlag<&Options::steps>},
     {"--json", false, ForAll, storeFlag<&Options::json>},
+    {"--explain", false, ForAll, storeFlag<&Options::explain>},
 }};
 
 const KnownOption* knownOption(std::string_view name) {
@@ -201,6 +203,8 @@ private:
             fail("--blanks und --auto-blanks schließen einander aus.");
         else if (options_.steps && options_.json)
             fail("--steps und --json schließen einander aus.");
+        else if (options_.steps && options_.explain)
+            fail(i18n::tr("--steps und --explain schließen einander aus."));
     }
 
     void fail(std::string message) {
@@ -270,6 +274,9 @@ Ein- und Ausgabe:
   --file DATEI    Schlüsselmaterial und Text aus einer Übungsdatei (.vic);
                   Optionen der Befehlszeile gehen ihr vor
   --steps         jeden Zwischenwert Stufe für Stufe (encrypt, decrypt)
+  --explain       jeden Wert mit seiner Herleitung: Regel, Operanden, Ergebnis,
+                  eine Zeile je Wert, nach den Zeilen der Rechnung geordnet;
+                  mit --json als Feld "derivations"
   --json          die ganze Rechnung als ein JSON-Objekt
   -h, --help      diese Hilfe
   --version       die Version

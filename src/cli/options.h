@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::string> agent;
     bool steps = false;
     bool json = false;
+    bool explain = false; // every value with its derivation
 };
 
 enum class Request { Help, Version };

@@ -4,12 +4,14 @@
 #include "options.h"
 #include "report.h"
 
+#include "cipher/derivation.h"
 #include "cipher/key_schedule.h"
 #include "cipher/transposition.h"
 #include "runtime/codepage.h"
 
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 
 namespace cli {
@@ -17,6 +19,14 @@ namespace cli {
 namespace {
 
 constexpr std::string_view Program = "vic-code-cli: ";
+
+// The explanation of a result, with --explain.
+template <class... Computation>
+std::optional<cipher::Explainer> explained(const Options& o, const Computation&... computation) {
+    if (!o.explain)
+        return std::nullopt;
+    return cipher::Explainer(computation...);
+}
 
 class Run {
 public:
@@ -73,8 +83,11 @@ private:
             return refuse(e.error());
         if (const auto notice = cipher::textBoardNotice(e->cleanText.size()))
             err_ << Program << rtl::utf8Of(*notice) << '\n';
+        const auto explainer = explained(o, *e, key, std::get<std::string>(text));
         if (o.json)
-            out_ << encryptionJson(key, *e);
+            out_ << encryptionJson(key, *e, explainer ? &*explainer : nullptr);
+        else if (explainer)
+            writeExplanation(out_, *explainer);
         else if (o.steps)
             writeEncryptionSteps(out_, *e);
         else
@@ -94,8 +107,11 @@ private:
         const auto d = cipher::decrypt(text, key);
         if (!d)
             return refuse(d.error());
+        const auto explainer = explained(o, *d, key);
         if (o.json)
-            out_ << decryptionJson(key, *d);
+            out_ << decryptionJson(key, *d, explainer ? &*explainer : nullptr);
+        else if (explainer)
+            writeExplanation(out_, *explainer);
         else if (o.steps)
             writeDecryptionSteps(out_, *d);
         else
@@ -107,8 +123,11 @@ private:
         const auto s = cipher::deriveKeySchedule(key.phrase, key.date, key.random, key.agent);
         if (!s)
             return refuse(s.error());
+        const auto explainer = explained(o, *s, key);
         if (o.json)
-            out_ << scheduleJson(key, *s);
+            out_ << scheduleJson(key, *s, explainer ? &*explainer : nullptr);
+        else if (explainer)
+            writeExplanation(out_, *explainer);
         else
             writeSchedule(out_, *s);
         return finish();
@@ -127,8 +146,11 @@ private:
         const auto board = cipher::checkerboardFor(key, schedule, blanks);
         if (!board)
             return refuse(board.error());
+        const auto explainer = explained(o, *board, key, blanks);
         if (o.json)
-            out_ << checkerboardJson(key, *board, blanks);
+            out_ << checkerboardJson(key, *board, blanks, explainer ? &*explainer : nullptr);
+        else if (explainer)
+            writeExplanation(out_, *explainer);
         else
             writeCheckerboard(out_, *board, blanks);
         return finish();
