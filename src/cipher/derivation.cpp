@@ -143,11 +143,14 @@ std::size_t Explainer::count(Quantity quantity) const {
     case Quantity::ReadOut:
         return s.readOut.size();
     case Quantity::FirstKey:
-    case Quantity::FirstKeyRanks:
         return s.firstKey.size();
     case Quantity::SecondKey:
-    case Quantity::SecondKeyRanks:
         return s.secondKey.size();
+    // The ranks belong to the tables: to the transpositions once they have run.
+    case Quantity::FirstKeyRanks:
+        return d.decryption || !e.firstTransposition.empty() ? s.firstKey.size() : 0;
+    case Quantity::SecondKeyRanks:
+        return d.decryption || !e.secondTableCells.empty() ? s.secondKey.size() : 0;
     case Quantity::KeywordLetters:
         return d.board().keywordLetters.size();
     case Quantity::TopRow:
