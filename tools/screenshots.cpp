@@ -4,7 +4,8 @@
 // (tooltip.png), the main window's help dialog (help.png), the window
 // "Berechnung der Fehlstellen" as ticking its check box after the run opens it
 // (blank-window.png), the second page of the solution sheet of the example
-// "kurze-nachricht.vic" (worksheet.png) and a checked exercise of practice mode
+// "kurze-nachricht.vic" (worksheet.png), a chosen value with its operands framed and
+// its explanation (explanation.png) and a checked exercise of practice mode
 // (practice.png).
 //   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--screen WIDTHxHEIGHT]
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
@@ -17,6 +18,7 @@
 #include "common/exercise_files.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
+#include "main_window/key_grid.h"
 #include "platform/application/offscreen.h"
 #include "platform/controls/help.h"
 #include "support/stage_walk.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -125,6 +128,26 @@ bool savePractice(const QString& path) {
     return savePicture(Form1->grab(area), path);
 }
 
+// A value chosen in the main window after the run: a digit of H clicked, its operands
+// framed (the digit of G, the index digit and the digit of E2 above it) and its
+// derivation in the explanation line. The picture shows the key derivation's box and
+// the strip with the line.
+bool saveExplanation(const QString& path) {
+    ui::CellBoard* board = Form1->KeyWorkCells;
+    const QPoint cell = board->cellArea(key_grid::workSlot(key_grid::Substituted, 6)).center();
+    QMouseEvent click(QEvent::MouseButtonPress, cell, board->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &click);
+    Form1->show();
+    QApplication::processEvents();
+    const QRect area =
+        QRect(Form1->GroupBox4->mapTo(Form1, QPoint()), Form1->GroupBox4->size())
+            .united(QRect(Form1->Panel3->mapTo(Form1, QPoint()), Form1->Panel3->size()));
+    const bool saved = savePicture(Form1->grab(area), path);
+    Form1->Explanation->clear();
+    return saved;
+}
+
 // The main window's help dialog as F1 opens it.
 bool saveHelp(const QString& path) {
     if (auto* help = Form1->findChild<QAction*>(QStringLiteral("HelpAction")))
@@ -213,6 +236,7 @@ int main(int argc, char* argv[]) {
                           saveHelp(folder + QStringLiteral("/help.png")) &&
                           saveBlankWindow(folder + QStringLiteral("/blank-window.png")) &&
                           saveWorksheet(folder + QStringLiteral("/worksheet.png")) &&
+                          saveExplanation(folder + QStringLiteral("/explanation.png")) &&
                           savePractice(folder + QStringLiteral("/practice.png"))));
     return ok ? 0 : 1;
 }

@@ -24,6 +24,8 @@ bool isDigit(const std::string& text) {
 
 Found dateDigit(const KeySchedule& s, std::size_t i) {
     const std::string digit = at(s.date, i);
+    if (!isDigit(digit))
+        return std::nullopt;
     std::string full;
     std::string task;
     if (i == 0) {
@@ -41,6 +43,8 @@ Found dateDigit(const KeySchedule& s, std::size_t i) {
 Found randomDigit(const Data& data, std::size_t i) {
     const KeySchedule& s = data.schedule();
     const std::string digit = at(s.random, i);
+    if (!isDigit(digit))
+        return std::nullopt;
     const std::string name = say(tr("Zufallszahl, %1. Ziffer"), {place(i)});
     if (!data.decryption)
         return derived({Quantity::Random, i}, digit, Rule::RandomDigit, {}, name,

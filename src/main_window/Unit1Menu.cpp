@@ -64,6 +64,7 @@ void TForm1::buildMenuBar() {
     connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
     pressing(PracticeMenu, "PracticeCheckAction", QStringLiteral("&Prüfen"), BitBtn10);
     pressing(PracticeMenu, "PracticeSolveAction", QStringLiteral("&Lösung zeigen"), BitBtn11);
+    pressing(PracticeMenu, "PracticeHintAction", QStringLiteral("&Tipp"), BitBtn16);
 
     ViewMenu = MainMenu->addMenu(QStringLiteral("&Ansicht"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
