@@ -3,6 +3,7 @@
 #include "explain_detail.h"
 
 #include "checkerboard.h"
+#include "key_schedule.h"
 #include "ranking.h"
 #include "transposition.h"
 
@@ -230,12 +231,15 @@ Found indicatorDigit(const Data& data, std::size_t i) {
     std::size_t q = i;
     for (std::size_t g = 0; g < received.indicator; ++g)
         q += received.groups[g].size();
-    const KeySchedule& s = data.schedule();
-    const std::string sixth = at(s.date, DateDigits - 1);
+    // The date as the first step takes it, before the keys are derived from it.
+    const std::string date(usedDateDigits(data.key.date));
+    const std::string sixth = at(date, DateDigits - 1);
+    if (sixth.empty())
+        return std::nullopt;
     const std::string task =
         say(tr("die 6. Ziffer des Datums ist %1, also die %2. Gruppe vom Ende (Gruppe %3 von "
                "%4), ihre %5. Ziffer"),
-            {sixth, number(dateIndicatorDistance(s.date)), place(received.indicator),
+            {sixth, number(dateIndicatorDistance(date)), place(received.indicator),
              number(static_cast<long long>(received.groups.size())), place(i)});
     return derived({Quantity::Indicator, i}, digit, Rule::IndicatorTaken,
                    {operand(Quantity::ReceivedMessage, q, digit, true),

@@ -176,6 +176,8 @@ public:
 private:
     // The place as the table knows it: a stand-in's original control.
     [[nodiscard]] ui::Place original(const ui::Place& place) const;
+    [[nodiscard]] std::optional<cipher::Ref> valueAt(const ValueTable& table,
+                                                     const ui::Place& place) const;
     // Whether a place shows a value the learner is still to compute.
     [[nodiscard]] bool hidden(const ui::Place& place, const cipher::Ref& value) const;
     // Whether every place of a value in this window shows it.
@@ -201,6 +203,33 @@ ui::Place Explanations::original(const ui::Place& place) const {
         return mapped;
     }
     return place;
+}
+
+// The value at a place: a caret in a result text stands for the character beside it,
+// in a stand-in for the character to type there, the next one.
+std::optional<cipher::Ref> Explanations::valueAt(const ValueTable& table,
+                                                 const ui::Place& place) const {
+    const ui::Place held = original(place);
+    if (place.isCell())
+        return table.valueAt(held);
+    const QString shown = textOf(place.text);
+    if (place.length > 0)
+        return table.valueAt(held, shown);
+    if (held.text != place.text) {
+        const auto quantity = table.quantityOf(held.text);
+        if (!quantity)
+            return std::nullopt;
+        const QString before = shown.left(place.position);
+        const auto typed = std::count_if(before.begin(), before.end(),
+                                         [](QChar c) { return !c.isSpace(); });
+        return cipher::Ref{*quantity, static_cast<std::size_t>(typed)};
+    }
+    ui::Place character = held;
+    character.position = ui::ExplanationSource::characterAt(shown, place.position);
+    character.length = 1;
+    if (character.position < 0)
+        return std::nullopt;
+    return table.valueAt(character, shown);
 }
 
 bool Explanations::hidden(const ui::Place& place, const cipher::Ref& value) const {
@@ -255,7 +284,7 @@ std::optional<ui::Place> Explanations::shownPlace(const ui::Place& place,
 std::optional<ui::Explained> Explanations::explain(const ui::Place& place) {
     const ValueTable table = values_.table();
     const ui::Place held = original(place);
-    const auto value = table.valueAt(held, place.text ? textOf(place.text) : QString());
+    const auto value = valueAt(table, place);
     if (!value)
         return std::nullopt;
     const auto explainer = values_.explainer();
@@ -310,10 +339,8 @@ QString Explanations::idleText() {
 // The chosen place when it is still to compute, else where the learner works.
 std::optional<ui::Place> Explanations::target(const ui::ExplainLayer& layer) const {
     if (const auto& chosen = layer.chosen()) {
-        const ui::Place held = original(*chosen);
-        const auto value = values_.table().valueAt(held, chosen->text ? textOf(chosen->text)
-                                                                     : QString());
-        if (value && hidden(held, *value))
+        const auto value = valueAt(values_.table(), *chosen);
+        if (value && hidden(original(*chosen), *value))
             return *chosen;
     }
     const auto part = practice_->currentPart();

@@ -420,7 +420,7 @@ void CellBoard::keyPressEvent(QKeyEvent* event) {
 // In input mode a click on an exercise cell makes it current; any visible cell a
 // click chooses, for its explanation.
 void CellBoard::mousePressEvent(QMouseEvent* event) {
-    const int slot = takesInput_ ? slotAt(event->position().toPoint()) : -1;
+    const int slot = takesInput_ || choosable_ ? slotAt(event->position().toPoint()) : -1;
     if (slot < 0) {
         QWidget::mousePressEvent(event);
         return;

@@ -30,18 +30,6 @@ QString textOf(const QWidget* control) {
     return {};
 }
 
-// The character at a caret: the one after it, else the one before; white space is
-// passed over, forwards first. -1 in a text of white space alone.
-int characterAt(const QString& text, int caret) {
-    for (int i = std::max(caret, 0); i < text.size(); ++i)
-        if (!text[i].isSpace())
-            return i;
-    for (int i = std::min(caret, static_cast<int>(text.size())) - 1; i >= 0; --i)
-        if (!text[i].isSpace())
-            return i;
-    return -1;
-}
-
 int caretOf(const QWidget* control) {
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
         return memo->textCursor().position();
@@ -145,6 +133,16 @@ TextMarks* marksOf(QWidget* control) {
 
 } // namespace
 
+int ExplanationSource::characterAt(const QString& text, int caret) {
+    for (int i = std::max(caret, 0); i < text.size(); ++i)
+        if (!text[i].isSpace())
+            return i;
+    for (int i = std::min(caret, static_cast<int>(text.size())) - 1; i >= 0; --i)
+        if (!text[i].isSpace())
+            return i;
+    return -1;
+}
+
 ExplainLayer::ExplainLayer(Form& window, Label* line, ExplanationSource& source)
     : QObject(&window)
     , window_(window)
@@ -210,12 +208,11 @@ void ExplainLayer::followFocus(QWidget* now) {
     caretMoved(now);
 }
 
+// The caret itself is chosen (a place of no characters); the source tells which
+// character it stands for.
 void ExplainLayer::caretMoved(QWidget* text) {
-    if (!text->hasFocus())
-        return;
-    const int position = characterAt(textOf(text), caretOf(text));
-    if (position >= 0)
-        choose(Place{nullptr, -1, text, position});
+    if (text->hasFocus())
+        choose(Place{nullptr, -1, text, caretOf(text), 0});
 }
 
 void ExplainLayer::choose(const Place& place) {
@@ -249,6 +246,7 @@ void ExplainLayer::refresh() {
         chosen_.reset();
     clearMarks();
     if (!explained) {
+        markOperands({});
         line_->setCaption(source_.idleText());
         return;
     }

@@ -21,7 +21,8 @@ namespace ui {
 
 // A place that shows a value: a cell of a board, or `length` characters of a text
 // control (a memo, a one-line edit or a label) from index `position` of its text;
-// a position of -1 stands for the control's whole text.
+// a position of -1 stands for the control's whole text, a length of 0 for the
+// caret before index `position`.
 struct Place {
     CellBoard* board = nullptr;
     int slot = -1;
@@ -42,6 +43,10 @@ struct Explained {
 // What a window knows of its values.
 class ExplanationSource {
 public:
+    // The character at a caret: the one after it, else the one before; white space
+    // is passed over, forwards first. -1 in a text of white space alone.
+    [[nodiscard]] static int characterAt(const QString& text, int caret);
+
     virtual ~ExplanationSource() = default;
     // The explanation of the value a place shows, or nothing when it shows none.
     virtual std::optional<Explained> explain(const Place& place) = 0;
