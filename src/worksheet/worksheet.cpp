@@ -1,6 +1,7 @@
 #include "worksheet.h"
 
 #include "blocks.h"
+#include "derivation_steps.h"
 #include "cipher/groups.h"
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
@@ -80,6 +81,8 @@ public:
             decodingSheet();
         else
             encodingSheet();
+        if (solution())
+            writeDerivationSteps(out_, run_);
         return out_.blocks();
     }
 
