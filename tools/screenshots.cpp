@@ -130,8 +130,8 @@ bool savePractice(const QString& path) {
 
 // A value chosen in the main window after the run: a digit of H clicked, its operands
 // framed (the digit of G, the index digit and the digit of E2 above it) and its
-// derivation in the explanation line. The picture shows the key derivation's box and
-// the strip with the line.
+// derivation in the explanation line. The picture shows the lower half of the window
+// down to the strip with the line.
 bool saveExplanation(const QString& path) {
     ui::CellBoard* board = Form1->KeyWorkCells;
     const QPoint cell = board->cellArea(key_grid::workSlot(key_grid::Substituted, 6)).center();

@@ -387,7 +387,7 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
                                      ui::PracticeLayer* practice, WindowValues values) {
     using namespace ui;
     controls.line = wrappedLabel(places.parent, places.lineName, places.line,
-                                 {"Arial", 9, clNavy});
+                                 {"Arial", places.linePoints, clNavy});
     controls.line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls.line->setAccessibleName(translated("Erklärung des gewählten Werts"));
     controls.hint = new BitButton(places.parent, places.hintName, places.hint,

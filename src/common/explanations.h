@@ -84,6 +84,7 @@ struct ExplanationPlaces {
     QRect line;
     const char* hintName;
     QRect hint;
+    int linePoints = 9; // the line's font size: a learner reads it at a glance
 };
 
 struct ExplanationControls {

@@ -51,7 +51,8 @@ void TForm1::attachExplanations() {
          .lineName = "Label11",
          .line = {8, 4, 694, 48},
          .hintName = "BitBtn16",
-         .hint = {904, 3, 80, 24}},
+         .hint = {904, 3, 80, 24},
+         .linePoints = 10},
         {Label11, BitBtn16}, Practice,
         {[this] { return valueTable(); },
          [this]() -> std::optional<cipher::Explainer> {

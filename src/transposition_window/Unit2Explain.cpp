@@ -39,12 +39,12 @@ std::size_t shownCells(std::size_t length, int width) {
 } // namespace
 
 void TForm2::attachExplanations() {
-    // Beside "Tipp" and right of the line stays room for more commands of the lesson.
+    // Beside "Tipp" stays room for more commands of the lesson.
     Explanation = common::attachExplanations(
         *this,
         {.parent = GroupBox2,
          .lineName = "Label10",
-         .line = {8, 820, 339, 48},
+         .line = {8, 820, 449, 48},
          .hintName = "BitBtn10",
          .hint = {232, 756, 105, 25}},
         {Label10, BitBtn10}, Practice,

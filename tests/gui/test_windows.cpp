@@ -930,7 +930,7 @@ private slots:
         row("BitBtn9", "GroupBox2", {342, 728, 115, 25});
         row("BitBtn10", "GroupBox2", {232, 756, 105, 25});
         row("Label9", "GroupBox2", {8, 786, 449, 30});
-        row("Label10", "GroupBox2", {8, 820, 339, 48});
+        row("Label10", "GroupBox2", {8, 820, 449, 48});
         row("BitBtn1", "GroupBox2", {8, 872, 209, 25});
         row("Edit3", "GroupBox2", {232, 24, 225, 24});
         row("StaticText4", "GroupBox2", {232, 56, 0, 0});
