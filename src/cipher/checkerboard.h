@@ -116,8 +116,8 @@ struct BoardCell {
 // ---- Decoding
 
 struct Decoded {
-    std::string text;             // in the cipher alphabet: "A"-"Z", "." and "/"
-    bool droppedRowDigit = false; // a last blank digit without its column digit (the fill)
+    std::string text;                    // in the cipher alphabet: "A"-"Z", "." and "/"
+    bool droppedRowDigit = false;        // a last blank digit without its column digit (the fill)
     std::vector<std::size_t> codeStarts; // where each character's code begins in the digits
 };
 

@@ -42,9 +42,9 @@ Derivation derived(Ref value, std::string result, Rule rule, std::vector<Operand
 }
 
 std::string occurrence(std::size_t n) {
-    const std::array<const char*, 10> words{
-        tr("erste"),   tr("zweite"), tr("dritte"), tr("vierte"), tr("fünfte"),
-        tr("sechste"), tr("siebte"), tr("achte"),  tr("neunte"), tr("zehnte")};
+    const std::array<const char*, 10> words{tr("erste"),  tr("zweite"),  tr("dritte"), tr("vierte"),
+                                            tr("fünfte"), tr("sechste"), tr("siebte"), tr("achte"),
+                                            tr("neunte"), tr("zehnte")};
     return n >= 1 && n <= words.size() ? words[n - 1] : place(n - 1) + ".";
 }
 
@@ -476,9 +476,10 @@ std::vector<Quantity> stageQuantities(Stage stage) {
     case Stage::Cleaning:
         return {CleanText};
     case Stage::KeyDerivation:
-        return {Date,        Random,      Difference, Extension, FirstHalf,    SecondHalf, FirstOrder,
-                SecondOrder, IndexRow,    Sum,        Substituted, Order,      Block,      Agent,
-                FirstLength, SecondLength, ReadOut,   FirstKey,  SecondKey};
+        return {Date,         Random,     Difference,  Extension, FirstHalf,
+                SecondHalf,   FirstOrder, SecondOrder, IndexRow,  Sum,
+                Substituted,  Order,      Block,       Agent,     FirstLength,
+                SecondLength, ReadOut,    FirstKey,    SecondKey};
     case Stage::Checkerboard:
         return {KeywordLetters, TopRow, RowLabels, LowerRows, Sequence};
     case Stage::Encoding:
@@ -494,8 +495,8 @@ std::vector<Quantity> stageQuantities(Stage stage) {
     case Stage::IndicatorGroup:
         return {Indicator};
     case Stage::DecodingKeys:
-        return {FirstLength, SecondLength, FirstKey,  FirstKeyRanks, SecondKey,
-                SecondKeyRanks, TopRow,    RowLabels, LowerRows};
+        return {FirstLength,    SecondLength, FirstKey,  FirstKeyRanks, SecondKey,
+                SecondKeyRanks, TopRow,       RowLabels, LowerRows};
     case Stage::SecondTableUndone:
         return {SecondKey, SecondKeyRanks, SecondTable, AfterSecondTable};
     case Stage::FirstTableUndone:
@@ -517,10 +518,13 @@ bool sharedStage(Stage stage) {
     return stage == Stage::KeyDerivation || stage == Stage::Checkerboard;
 }
 
-constexpr Stage EncryptionStages[] = {
-    Stage::Cleaning,        Stage::KeyDerivation,         Stage::Checkerboard,
-    Stage::Encoding,        Stage::CodeTextFetched,       Stage::ColumnarTransposition,
-    Stage::DisruptedTransposition};
+constexpr Stage EncryptionStages[] = {Stage::Cleaning,
+                                      Stage::KeyDerivation,
+                                      Stage::Checkerboard,
+                                      Stage::Encoding,
+                                      Stage::CodeTextFetched,
+                                      Stage::ColumnarTransposition,
+                                      Stage::DisruptedTransposition};
 constexpr Stage DecryptionStages[] = {
     Stage::IndicatorGroup,    Stage::KeyDerivation,    Stage::Checkerboard,  Stage::DecodingKeys,
     Stage::SecondTableUndone, Stage::FirstTableUndone, Stage::BoardReversed, Stage::PlainText};

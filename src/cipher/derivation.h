@@ -137,8 +137,8 @@ struct Derivation {
     Rule rule = Rule::Copy;
     std::vector<Operand> operands; // in the order the sentence names them
     std::string name;              // "C, 3. Ziffer"
-    std::string sentence;          // "C, 3. Ziffer: Zufallszahl 1 − Datum 9 = 2 (ohne Übertrag: 11 − 9)"
-    std::string task;              // the same without the result, for practice mode
+    std::string sentence; // "C, 3. Ziffer: Zufallszahl 1 − Datum 9 = 2 (ohne Übertrag: 11 − 9)"
+    std::string task;     // the same without the result, for practice mode
 };
 
 // A line of values that one rule computes, in the order it computes them.

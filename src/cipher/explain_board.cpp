@@ -45,8 +45,8 @@ Found keywordLetter(const Data& data, std::size_t j) {
     const auto p = distinctLetterPlace(keyword, j);
     if (!p || at(keyword, *p) != letter)
         return std::nullopt;
-    const std::string task = say(tr("der %1. verschiedene Buchstabe des Keywords %2"),
-                                 {place(j), utf8(keyword)});
+    const std::string task =
+        say(tr("der %1. verschiedene Buchstabe des Keywords %2"), {place(j), utf8(keyword)});
     std::string full = say(tr("%1, %2"), {quoted(letter), task});
     if (*p != j)
         full = say(tr("%1 (sein %2. Buchstabe; wiederholte Buchstaben zählen nicht)"),
@@ -184,8 +184,8 @@ Found placed(const Data& data, std::size_t q) {
         say(tr("nach den %1 Keyword-Buchstaben das %2. Zeichen der unteren Zeilen in der Folge "
                "des Eintragens"),
             {number(static_cast<long long>(letters)), place(q - letters)});
-    return derived({Quantity::Sequence, q}, character, Rule::PlacingOrder, {std::move(*cell)},
-                   name, say(tr("%1, %2"), {quoted(character), task}), task);
+    return derived({Quantity::Sequence, q}, character, Rule::PlacingOrder, {std::move(*cell)}, name,
+                   say(tr("%1, %2"), {quoted(character), task}), task);
 }
 
 // ---- The cleaned text
@@ -217,12 +217,10 @@ Found cleaned(const Data& data, std::size_t k) {
         return std::nullopt; // the text was cleaned from another input
     const CleanSource& source = sources[k];
     const std::size_t input =
-        cached(data.readerPositions, [&] { return readerPositions(data.plainText); })
-            [source.input];
+        cached(data.readerPositions, [&] { return readerPositions(data.plainText); })[source.input];
     const char typed = data.plainText[source.input];
     const std::string character = at(clean, k);
-    const std::string spelling =
-        clean.substr(k - source.inSpelling, source.spellingLength);
+    const std::string spelling = clean.substr(k - source.inSpelling, source.spellingLength);
     const std::string where = number(static_cast<long long>(input));
     const std::string letter = place(source.inSpelling);
     std::string full;
@@ -241,9 +239,9 @@ Found cleaned(const Data& data, std::size_t k) {
     } else if (isUmlautOrSharpS(typed)) {
         task = say(tr("%1 der Eingabe (ihr %2. Zeichen) als zwei Buchstaben, deren %3."),
                    {quoted(std::string(1, typed)), where, letter});
-        full = say(tr("%1, der %2. Buchstabe von %3 für %4 (das %5. Zeichen der Eingabe)"),
-                   {quoted(character), letter, quoted(spelling), quoted(std::string(1, typed)),
-                    where});
+        full = say(
+            tr("%1, der %2. Buchstabe von %3 für %4 (das %5. Zeichen der Eingabe)"),
+            {quoted(character), letter, quoted(spelling), quoted(std::string(1, typed)), where});
     } else if (rtl::isLowerAscii(typed)) {
         task = say(tr("%1 der Eingabe (ihr %2. Zeichen) als Großbuchstabe"),
                    {quoted(std::string(1, typed)), where});
@@ -252,7 +250,8 @@ Found cleaned(const Data& data, std::size_t k) {
     } else {
         task = say(tr("%1 der Eingabe (ihr %2. Zeichen), wie es steht"),
                    {quoted(std::string(1, typed)), where});
-        full = say(tr("%1, aus der Eingabe übernommen (ihr %2. Zeichen)"), {quoted(character), where});
+        full =
+            say(tr("%1, aus der Eingabe übernommen (ihr %2. Zeichen)"), {quoted(character), where});
     }
     return derived({Quantity::CleanText, k}, character, Rule::Cleaning,
                    {operand(Quantity::PlainText, input - 1, utf8(std::string(1, typed)))},
@@ -291,11 +290,11 @@ Found code(const Data& data, std::size_t k) {
         operand(Quantity::LowerRows, static_cast<std::size_t>(cell->lower), utf8(character), true));
     operands.push_back(operand(Quantity::RowLabels, row, rowDigit, true));
     operands.push_back(operand(Quantity::ColumnDigits, column, columnText, true));
-    return derived({Quantity::Codes, k}, found.digits, Rule::LowerRowCode, std::move(operands),
-                   name,
-                   say(tr("%1 steht in der Zeile der %2. Fehlstelle (%3) und in Spalte %4, also %5"),
-                       {quoted(character), place(row), rowDigit, columnText, found.digits}),
-                   task);
+    return derived(
+        {Quantity::Codes, k}, found.digits, Rule::LowerRowCode, std::move(operands), name,
+        say(tr("%1 steht in der Zeile der %2. Fehlstelle (%3) und in Spalte %4, also %5"),
+            {quoted(character), place(row), rowDigit, columnText, found.digits}),
+        task);
 }
 
 std::vector<Data::CodePlace> codePlaces(const Data& data) {

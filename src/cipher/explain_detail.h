@@ -43,11 +43,11 @@ struct Explainer::Data {
     };
     mutable std::optional<std::vector<CleanSource>> cleanSources;
     mutable std::optional<std::vector<std::size_t>> readerPositions; // of the plain text's bytes
-    mutable std::optional<std::vector<CodePlace>> codePlaces;       // of the code text's digits
-    mutable std::optional<std::string> firstTable;                  // encryption: code text, fill
-    mutable std::optional<std::vector<std::size_t>> firstReading;   // its reading order
-    mutable std::optional<std::vector<std::size_t>> firstWriting;   // the inverse
-    mutable std::optional<std::vector<std::size_t>> secondReading;  // the second table's
+    mutable std::optional<std::vector<CodePlace>> codePlaces;        // of the code text's digits
+    mutable std::optional<std::string> firstTable;                   // encryption: code text, fill
+    mutable std::optional<std::vector<std::size_t>> firstReading;    // its reading order
+    mutable std::optional<std::vector<std::size_t>> firstWriting;    // the inverse
+    mutable std::optional<std::vector<std::size_t>> secondReading;   // the second table's
     mutable std::optional<std::vector<std::size_t>> secondWriting;
     mutable std::optional<std::vector<std::size_t>> disrupted;      // disruptedOrder
     mutable std::optional<std::vector<std::size_t>> disruptedPlace; // the inverse
@@ -132,11 +132,11 @@ struct ColumnRead {
     std::size_t position; // in the read-out
     std::string_view table;
     std::string_view key;
-    std::function<Ref(std::size_t cell)> cellRef; // where the table's cells are shown
-    Quantity rankQuantity;                        // the ranks shown over the columns
-    std::string tableName;                        // "von K", "der 2. Tabelle"
-    bool ranksAsDigits;                           // the ranks show 10 as 0
-    std::string expected;                         // the value as the computation holds it
+    std::function<Ref(std::size_t cell)> cellRef;    // where the table's cells are shown
+    Quantity rankQuantity;                           // the ranks shown over the columns
+    std::string tableName;                           // "von K", "der 2. Tabelle"
+    bool ranksAsDigits;                              // the ranks show 10 as 0
+    std::string expected;                            // the value as the computation holds it
     const std::vector<std::size_t>* order = nullptr; // readingOrder, when found already
 };
 [[nodiscard]] Found columnRead(const ColumnRead& read);

@@ -51,8 +51,8 @@ Found randomDigit(const Data& data, std::size_t i) {
                        say(tr("%1, wie eingegeben"), {digit}), tr("die Ziffer, wie eingegeben"));
     const std::string task = say(tr("die %1. Ziffer der Kenngruppe"), {place(i)});
     return derived({Quantity::Random, i}, digit, Rule::Copy,
-                   {operand(Quantity::Indicator, i, digit)}, name,
-                   say(tr("%1, %2"), {digit, task}), task);
+                   {operand(Quantity::Indicator, i, digit)}, name, say(tr("%1, %2"), {digit, task}),
+                   task);
 }
 
 Found difference(const KeySchedule& s, std::size_t i) {
@@ -74,8 +74,8 @@ Found difference(const KeySchedule& s, std::size_t i) {
 
 // A digit of a chain addition over a seed of `span` digits: the sum of the two
 // operands that stand span and span - 1 places before it.
-Found chained(Ref value, std::string name, const std::string& result, Operand first,
-              Operand second, std::size_t span) {
+Found chained(Ref value, std::string name, const std::string& result, Operand first, Operand second,
+              std::size_t span) {
     if (!isDigit(first.text) || !isDigit(second.text) ||
         AddMod10(first.text, second.text) != result)
         return std::nullopt;
@@ -126,12 +126,17 @@ Found phraseLetter(const KeySchedule& s, Quantity half, std::size_t i) {
 
 Found order(const KeySchedule& s, Quantity quantity, std::size_t i) {
     const bool first = quantity == Quantity::FirstOrder;
-    const std::string& orders = first ? s.firstOrder : (quantity == Quantity::SecondOrder
-                                                            ? s.secondOrder
-                                                            : s.order);
+    const std::string& orders =
+        first ? s.firstOrder : (quantity == Quantity::SecondOrder ? s.secondOrder : s.order);
     if (quantity == Quantity::Order)
-        return ranked({say(tr("J, %1. Stelle"), {place(i)}), {quantity, i}, at(orders, i),
-                       digitsOf(s.substituted), i, Quantity::Substituted, DigitOrder, tr("von H"),
+        return ranked({say(tr("J, %1. Stelle"), {place(i)}),
+                       {quantity, i},
+                       at(orders, i),
+                       digitsOf(s.substituted),
+                       i,
+                       Quantity::Substituted,
+                       DigitOrder,
+                       tr("von H"),
                        true});
     return ranked({say(first ? tr("E1, %1. Stelle") : tr("E2, %1. Stelle"), {place(i)}),
                    {quantity, i},
@@ -148,8 +153,8 @@ Found indexDigit(std::size_t i) {
     const std::string digit = indexDigits()[i];
     const std::string task = tr("die Ziffern 1 bis 9, dann 0");
     return derived({Quantity::IndexRow, i}, digit, Rule::IndexDigit, {},
-                   say(tr("Indexzeile, %1. Ziffer"), {place(i)}),
-                   say(tr("%1 (%2)"), {digit, task}), task);
+                   say(tr("Indexzeile, %1. Ziffer"), {place(i)}), say(tr("%1 (%2)"), {digit, task}),
+                   task);
 }
 
 Found sum(const KeySchedule& s, std::size_t i) {
@@ -244,7 +249,9 @@ Found readOut(const KeySchedule& s, std::size_t p) {
                        p,
                        s.block,
                        s.order,
-                       [](std::size_t cell) { return Ref{Quantity::Block, cell}; },
+                       [](std::size_t cell) {
+                           return Ref{Quantity::Block, cell};
+                       },
                        Quantity::Order,
                        tr("von K"),
                        true,
@@ -289,11 +296,11 @@ Found ranked(const RankedItem& item) {
         return std::nullopt;
     const std::string& thing = item.items[item.index];
     const auto same = [&](const std::string& other) { return other == thing; };
-    const auto total = static_cast<std::size_t>(
-        std::count_if(item.items.begin(), item.items.end(), same));
-    const auto nth = static_cast<std::size_t>(std::count_if(
-        item.items.begin(), item.items.begin() + static_cast<std::ptrdiff_t>(item.index) + 1,
-        same));
+    const auto total =
+        static_cast<std::size_t>(std::count_if(item.items.begin(), item.items.end(), same));
+    const auto nth = static_cast<std::size_t>(
+        std::count_if(item.items.begin(),
+                      item.items.begin() + static_cast<std::ptrdiff_t>(item.index) + 1, same));
     const bool letters = item.order == LetterOrder;
     const std::string named = letters ? quoted(thing) : thing;
     const std::string rankText = number(r);
@@ -330,8 +337,7 @@ Found ranked(const RankedItem& item) {
     operands.reserve(item.items.size());
     for (std::size_t j = 0; j < item.items.size(); ++j)
         operands.push_back(operand(item.itemQuantity, j, utf8(item.items[j])));
-    return derived(item.value, item.result, Rule::Rank, std::move(operands), item.name, full,
-                   task);
+    return derived(item.value, item.result, Rule::Rank, std::move(operands), item.name, full, task);
 }
 
 std::vector<std::size_t> inverse(const std::vector<std::size_t>& order) {

@@ -26,8 +26,7 @@ int columnRank(std::string_view key, std::size_t column) {
 }
 
 const std::string& firstTableText(const Data& data) {
-    return cached(data.firstTable,
-                  [&] { return data.encryption.codeText + data.encryption.fill; });
+    return cached(data.firstTable, [&] { return data.encryption.codeText + data.encryption.fill; });
 }
 
 // ---- The encryption
@@ -57,11 +56,10 @@ Found fillDigit(const Data& data, std::size_t j) {
         if (at(stop->digits, j % codeLength) != digit)
             return std::nullopt;
         const auto cell = findCharacter(".", data.board());
-        const Operand full = cell->kind == CodeKind::TopRow
-                                 ? operand(Quantity::TopRow,
-                                           static_cast<std::size_t>(cell->column), ".", true)
-                                 : operand(Quantity::LowerRows,
-                                           static_cast<std::size_t>(cell->lower), ".", true);
+        const Operand full =
+            cell->kind == CodeKind::TopRow
+                ? operand(Quantity::TopRow, static_cast<std::size_t>(cell->column), ".", true)
+                : operand(Quantity::LowerRows, static_cast<std::size_t>(cell->lower), ".", true);
         const std::string task =
             say(tr("die %1. Ziffer des Codes %2 von „.“ (die Ziffernfolge hat %3 Ziffern, bis "
                    "zum nächsten Vielfachen von fünf fehlen %4)"),
@@ -75,9 +73,8 @@ Found fillDigit(const Data& data, std::size_t j) {
         say(tr("die 1. Fehlstelle für die letzte fehlende Ziffer (die Ziffernfolge hat %1 "
                "Ziffern, bis zum nächsten Vielfachen von fünf fehlen %2)"),
             {count, missing});
-    return derived({Quantity::Fill, j}, digit, Rule::Fill,
-                   {operand(Quantity::RowLabels, 0, digit)}, name,
-                   say(tr("%1, %2"), {digit, task}), task);
+    return derived({Quantity::Fill, j}, digit, Rule::Fill, {operand(Quantity::RowLabels, 0, digit)},
+                   name, say(tr("%1, %2"), {digit, task}), task);
 }
 
 Found keyRank(const Data& data, Quantity quantity, std::size_t c) {
@@ -175,7 +172,9 @@ Found messageDigit(const Data& data, std::size_t q) {
                            transposed + offset,
                            data.encryption.secondTableCells,
                            key,
-                           [](std::size_t cell) { return Ref{Quantity::SecondTable, cell}; },
+                           [](std::size_t cell) {
+                               return Ref{Quantity::SecondTable, cell};
+                           },
                            Quantity::SecondKeyRanks,
                            tr("der 2. Tabelle"),
                            false,
@@ -196,15 +195,14 @@ Found messageDigit(const Data& data, std::size_t q) {
             : say(tr("die 6. Ziffer des Datums ist %1, also die %2. Gruppe vom Ende; bei %3 "
                      "Gruppen die erste"),
                   {sixth, fromEnd, groups});
-    return derived({Quantity::Message, q}, digit, Rule::IndicatorGroup,
-                   {operand(Quantity::Random, offset, digit),
-                    operand(Quantity::Date, DateDigits - 1, sixth)},
-                   name,
-                   say(tr("Kenngruppe an Stelle %1: %2; sie ist die Zufallszahl, ihre %3. Ziffer "
-                          "%4"),
-                       {place(group), where, place(offset), digit}),
-                   say(tr("Kenngruppe an Stelle %1: %2; sie ist die Zufallszahl"),
-                       {place(group), where}));
+    return derived(
+        {Quantity::Message, q}, digit, Rule::IndicatorGroup,
+        {operand(Quantity::Random, offset, digit), operand(Quantity::Date, DateDigits - 1, sixth)},
+        name,
+        say(tr("Kenngruppe an Stelle %1: %2; sie ist die Zufallszahl, ihre %3. Ziffer "
+               "%4"),
+            {place(group), where, place(offset), digit}),
+        say(tr("Kenngruppe an Stelle %1: %2; sie ist die Zufallszahl"), {place(group), where}));
 }
 
 // ---- The decryption
@@ -244,32 +242,40 @@ Found indicatorDigit(const Data& data, std::size_t i) {
     return derived({Quantity::Indicator, i}, digit, Rule::IndicatorTaken,
                    {operand(Quantity::ReceivedMessage, q, digit, true),
                     operand(Quantity::Date, DateDigits - 1, sixth)},
-                   say(tr("Kenngruppe, %1. Ziffer"), {place(i)}),
-                   say(tr("%1 – %2"), {digit, task}), task);
+                   say(tr("Kenngruppe, %1. Ziffer"), {place(i)}), say(tr("%1 – %2"), {digit, task}),
+                   task);
+}
+
+// Where cell i of a table written column by column in rank order takes its
+// character from: its place in the text written in.
+std::optional<std::size_t> writtenFrom(std::optional<std::vector<std::size_t>>& reading,
+                                       std::optional<std::vector<std::size_t>>& writing,
+                                       std::size_t length, const std::string& key, std::size_t i) {
+    if (key.empty())
+        return std::nullopt;
+    const auto& order = cached(reading, [&] { return readingOrder(length, key); });
+    const auto& places = cached(writing, [&] { return inverse(order); });
+    return i < places.size() ? std::optional<std::size_t>(places[i]) : std::nullopt;
 }
 
 Found secondTableUndone(const Data& data, std::size_t i) {
     const Decryption& d = data.decryption_;
     const std::string& key = d.schedule.secondKey;
-    if (key.empty())
-        return std::nullopt;
-    const auto& order =
-        cached(data.secondReading, [&] { return readingOrder(d.secondTableCells.size(), key); });
-    const auto& places = cached(data.secondWriting, [&] { return inverse(order); });
-    const std::size_t p = places[i];
+    const auto p =
+        writtenFrom(data.secondReading, data.secondWriting, d.secondTableCells.size(), key, i);
     const std::string digit = at(d.secondTableCells, i);
-    if (digit != at(d.received.digits, p))
+    if (!p || digit != at(d.received.digits, *p))
         return std::nullopt;
     const std::size_t width = key.size();
     const std::string task =
         say(tr("die %1. Ziffer der Nachricht ohne Kenngruppe, spaltenweise nach Rang "
                "eingetragen (Spalte mit Rang %2)"),
-            {place(p), number(columnRank(key, i % width))});
+            {place(*p), number(columnRank(key, i % width))});
     std::string name = cellName(tr("2. Tabelle"), i, width);
     if (i < d.secondTable.triangle.size() && d.secondTable.triangle[i])
         name = say(tr("%1 (Dreiecksfeld)"), {name});
     return derived({Quantity::SecondTable, i}, digit, Rule::ColumnsWritten,
-                   {operand(Quantity::ReceivedMessage, messagePlace(d.received, p), digit)}, name,
+                   {operand(Quantity::ReceivedMessage, messagePlace(d.received, *p), digit)}, name,
                    say(tr("%1, %2"), {digit, task}), task);
 }
 
@@ -305,22 +311,17 @@ Found afterSecondTable(const Data& data, std::size_t p) {
 Found firstTableUndone(const Data& data, std::size_t i) {
     const Decryption& d = data.decryption_;
     const std::string& key = d.schedule.firstKey;
-    if (key.empty())
-        return std::nullopt;
-    const auto& order =
-        cached(data.firstReading, [&] { return readingOrder(d.codeDigits.size(), key); });
-    const auto& places = cached(data.firstWriting, [&] { return inverse(order); });
-    const std::size_t p = places[i];
+    const auto p = writtenFrom(data.firstReading, data.firstWriting, d.codeDigits.size(), key, i);
     const std::string digit = at(d.codeDigits, i);
-    if (digit != at(d.afterSecondTable, p))
+    if (!p || digit != at(d.afterSecondTable, *p))
         return std::nullopt;
     const std::size_t width = key.size();
     const std::string task =
         say(tr("die %1. Ziffer nach Tausch 2, spaltenweise nach Rang eingetragen (Spalte mit "
                "Rang %2)"),
-            {place(p), number(columnRank(key, i % width))});
+            {place(*p), number(columnRank(key, i % width))});
     return derived({Quantity::FirstTable, i}, digit, Rule::ColumnsWritten,
-                   {operand(Quantity::AfterSecondTable, p, digit)},
+                   {operand(Quantity::AfterSecondTable, *p, digit)},
                    cellName(tr("1. Tabelle"), i, width), say(tr("%1, %2"), {digit, task}), task);
 }
 
@@ -332,10 +333,9 @@ Found codeDigitRead(const Data& data, std::size_t i) {
     const std::string digit = at(d.codeDigits, i);
     const std::string task = say(tr("aus Zeile %1, Spalte %2 der 1. Tabelle, zeilenweise gelesen"),
                                  {place(i / width), place(i % width)});
-    return derived({Quantity::CodeDigits, i}, digit, Rule::RowsRead,
-                   {operand(Quantity::FirstTable, i, digit)},
-                   say(tr("Codeziffern, %1. Ziffer"), {place(i)}), say(tr("%1, %2"), {digit, task}),
-                   task);
+    return derived(
+        {Quantity::CodeDigits, i}, digit, Rule::RowsRead, {operand(Quantity::FirstTable, i, digit)},
+        say(tr("Codeziffern, %1. Ziffer"), {place(i)}), say(tr("%1, %2"), {digit, task}), task);
 }
 
 Found decodedCharacter(const Data& data, std::size_t k) {
@@ -391,9 +391,9 @@ Found readableCharacter(const Data& data, std::size_t k) {
         say(tr("das %1. Zeichen des decodierten Textes, „/“ als Leerzeichen"), {place(k)});
     if (decoded == "/" ? character != " " : character != decoded)
         return std::nullopt;
-    const std::string full = decoded == "/" ? tr("ein Leerzeichen für „/“")
-                                            : say(tr("%1 wie im decodierten Text"),
-                                                  {quoted(character)});
+    const std::string full = decoded == "/"
+                                 ? tr("ein Leerzeichen für „/“")
+                                 : say(tr("%1 wie im decodierten Text"), {quoted(character)});
     return derived({Quantity::Readable, k}, character, Rule::Readable,
                    {operand(Quantity::Decoded, k, utf8(decoded))}, name, full, task);
 }

@@ -1,7 +1,10 @@
 #include "explanations.h"
 
+#include "common/checkerboard_cells.h"
+#include "common/table_grid.h"
 #include "platform/controls/ansi.h"
 #include "platform/controls/help.h"
+#include "runtime/runtime.h"
 #include "runtime/translate.h"
 
 #include <QLabel>
@@ -19,13 +22,7 @@ QString translated(const char* text) {
 }
 
 QString textOf(const QWidget* control) {
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return {};
+    return ui::shownTextOf(control);
 }
 
 // The index of the value that starts at or holds character `position` of the text.
@@ -113,8 +110,7 @@ std::vector<ui::Place> ValueTable::placesOf(const cipher::Ref& value) const {
     return places;
 }
 
-std::optional<cipher::Ref> ValueTable::valueAt(const ui::Place& place,
-                                               const QString& shown) const {
+std::optional<cipher::Ref> ValueTable::valueAt(const ui::Place& place, const QString& shown) const {
     if (place.isCell()) {
         for (const CellsEntry& entry : cells_) {
             if (entry.board != place.board)
@@ -154,6 +150,33 @@ QString ValueTable::heldAt(const cipher::Ref& value, const ui::Place& place) con
         return text.trimmed();
     const auto at = positionIn(text, entry->unit, value.index);
     return at ? text.mid(at->first, at->second) : QString();
+}
+
+void addCheckerboard(ValueTable& table, ui::CellBoard* digitHeads, ui::CellBoard* cells) {
+    table.cells(cipher::Quantity::TopRow, cells, 0, cipher::BoardColumns);
+    table.cells(cipher::Quantity::RowLabels, cells, BoardRowLabelsSlot, BoardRowLabelCount);
+    table.cells(cipher::Quantity::LowerRows, cells, BoardLowerRowsSlot, 2 * cipher::BoardColumns);
+    table.cells(cipher::Quantity::ColumnDigits, digitHeads, 0, cipher::BoardColumns);
+}
+
+void addGridTable(ValueTable& table, cipher::Quantity quantity, ui::CellBoard* grid, int width,
+                  std::size_t length, std::size_t first) {
+    if (width <= 0)
+        return;
+    const std::size_t shown = std::min(first + length, static_cast<std::size_t>(GridRows) *
+                                                           static_cast<std::size_t>(width));
+    table.cells(quantity, grid, shown > first ? shown - first : 0, [width, first](std::size_t i) {
+        const auto cell = static_cast<int>(first + i);
+        return gridSlot(cell / width, cell % width);
+    });
+}
+
+std::int64_t numberShown(const ui::Label* caption) {
+    try {
+        return rtl::StrToInt(caption->str());
+    } catch (const rtl::ConvertError&) {
+        return 0;
+    }
 }
 
 // ---------------------------------------------------------------- the source
@@ -220,8 +243,8 @@ std::optional<cipher::Ref> Explanations::valueAt(const ValueTable& table,
         if (!quantity)
             return std::nullopt;
         const QString before = shown.left(place.position);
-        const auto typed = std::count_if(before.begin(), before.end(),
-                                         [](QChar c) { return !c.isSpace(); });
+        const auto typed =
+            std::count_if(before.begin(), before.end(), [](QChar c) { return !c.isSpace(); });
         return cipher::Ref{*quantity, static_cast<std::size_t>(typed)};
     }
     ui::Place character = held;
@@ -274,8 +297,8 @@ std::optional<ui::Place> Explanations::shownPlace(const ui::Place& place,
     QWidget* standIn = practice_->standIn(place.text);
     if (standIn == nullptr)
         return place;
-    const auto at = ValueTable::positionIn(textOf(standIn), ValueTable::Unit::Character,
-                                           value.index);
+    const auto at =
+        ValueTable::positionIn(textOf(standIn), ValueTable::Unit::Character, value.index);
     if (!at)
         return std::nullopt;
     return ui::Place{nullptr, -1, standIn, at->first, at->second};
@@ -300,9 +323,10 @@ std::optional<ui::Explained> Explanations::explain(const ui::Place& place) {
     const bool exercise = hidden(held, *value);
     ui::Explained explained;
     if (exercise)
-        explained.text = wrongEntry(held, *value, QString::fromUtf8(derivation->result)) +
-                         QString::fromUtf8(explainer->exerciseText(
-                             *derivation, [&](const cipher::Ref& ref) { return shown(table, ref); }));
+        explained.text =
+            wrongEntry(held, *value, QString::fromUtf8(derivation->result)) +
+            QString::fromUtf8(explainer->exerciseText(
+                *derivation, [&](const cipher::Ref& ref) { return shown(table, ref); }));
     else
         explained.text = QString::fromUtf8(derivation->sentence);
     for (const cipher::Operand& operand : derivation->operands) {
@@ -332,8 +356,8 @@ QString Explanations::idleText() {
     }
     if (!value)
         return translated("%1 – die Felder ausfüllen, dann „Prüfen“.").arg(progress);
-    return translated("%1 – %2")
-        .arg(progress, QString::fromUtf8(explainer->lineRule(value->quantity)));
+    return translated("%1 – %2").arg(progress,
+                                     QString::fromUtf8(explainer->lineRule(value->quantity)));
 }
 
 // The chosen place when it is still to compute, else where the learner works.
@@ -390,8 +414,8 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
                                  {"Arial", places.linePoints, clNavy});
     controls.line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls.line->setAccessibleName(translated("Erklärung des gewählten Werts"));
-    controls.hint = new BitButton(places.parent, places.hintName, places.hint,
-                                  ButtonKind::Custom, translated("Tipp"));
+    controls.hint = new BitButton(places.parent, places.hintName, places.hint, ButtonKind::Custom,
+                                  translated("Tipp"));
     const std::array<ToolTip, 2> toolTips{{
         {places.lineName, "Wie der gewählte Wert entsteht: seine Regel, die Felder, aus denen "
                           "er berechnet wird (sie sind farbig umrandet), und die Rechnung. Ein "

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,9 +50,8 @@ public:
     [[nodiscard]] QString heldAt(const cipher::Ref& value, const ui::Place& place) const;
     // Where value `index` stands in a text of the unit: its first character and how
     // many; nothing when the text is shorter.
-    [[nodiscard]] static std::optional<std::pair<int, int>> positionIn(const QString& text,
-                                                                       Unit unit,
-                                                                       std::size_t index);
+    [[nodiscard]] static std::optional<std::pair<int, int>>
+    positionIn(const QString& text, Unit unit, std::size_t index);
 
 private:
     struct CellsEntry {
@@ -69,6 +69,16 @@ private:
     std::vector<TextEntry> texts_;
     [[nodiscard]] const TextEntry* textEntry(const QWidget* control) const;
 };
+
+// The checkerboard's values on its board of 32 cells under its digit heads
+// (checkerboard_cells.h).
+void addCheckerboard(ValueTable& table, ui::CellBoard* digitHeads, ui::CellBoard* cells);
+// Value i of a table `width` wide in a 50 by 50 grid (table_grid.h), for the cells of
+// its first 50 rows from cell `first` on of `length`.
+void addGridTable(ValueTable& table, cipher::Quantity quantity, ui::CellBoard* grid, int width,
+                  std::size_t length, std::size_t first = 0);
+// A caption's number, as a length shows it; 0 for a caption that holds none ("???").
+[[nodiscard]] std::int64_t numberShown(const ui::Label* caption);
 
 // What a window gives the explanations: its table and its Explainer as the window
 // stands now, built when a value is explained.

@@ -119,13 +119,13 @@ public:
     // The explanation line, "Tipp" and where the window shows the engine's values
     // (Unit3Explain.cpp)
     void attachExplanations();
-    void BitBtn2Click();    // "Kenngruppe herauslösen"
-    void BitBtn3Click();    // "Schlüssel ableiten"
-    void BitBtn4Click();    // "Tausch 2 rückgängig"
-    void BitBtn5Click();    // "Spalten-Transposition rückgängig"
-    void BitBtn6Click();    // "Tabelle rückwärts anwenden"
-    void BitBtn7Click();    // "Klartext"
-    void Memo1Change();     // the received message edited: every result goes
+    void BitBtn2Click(); // "Kenngruppe herauslösen"
+    void BitBtn3Click(); // "Schlüssel ableiten"
+    void BitBtn4Click(); // "Tausch 2 rückgängig"
+    void BitBtn5Click(); // "Spalten-Transposition rückgängig"
+    void BitBtn6Click(); // "Tabelle rückwärts anwenden"
+    void BitBtn7Click(); // "Klartext"
+    void Memo1Change();  // the received message edited: every result goes
 
 private:
     enum Step { Indicator = 1, Keys, SecondTable, FirstTable, Decoding, Readable };
@@ -147,7 +147,7 @@ private:
     std::optional<std::string> afterSecondTable_;
     std::optional<std::string> codeDigits_;
     std::optional<cipher::Decoded> decoded_;
-    std::string secondTableCells_;      // the second table row by row, once written
+    std::string secondTableCells_; // the second table row by row, once written
     std::optional<std::string> readable_;
     [[nodiscard]] common::ValueTable valueTable() const;
     [[nodiscard]] cipher::Decryption decryptionAsShown() const;

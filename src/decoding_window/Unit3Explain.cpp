@@ -6,14 +6,11 @@
 
 #include "cipher/blank_positions.h"
 #include "cipher/decoding.h"
-#include "common/checkerboard_cells.h"
 #include "common/table_grid.h"
 
 using namespace ui;
 using cipher::Quantity;
-using common::gridSlot;
 using common::GridColumns;
-using common::GridRows;
 using common::ValueTable;
 
 namespace {
@@ -28,20 +25,20 @@ std::size_t shownKey(const std::string& key) {
 
 void TForm3::attachExplanations() {
     // Left of the line, beside "Tipp", stays room for more commands of the lesson.
-    Explanation = common::attachExplanations(
-        *this,
-        {.parent = GroupBox2,
-         .lineName = "Label19",
-         .line = {450, 814, 470, 64},
-         .hintName = "BitBtn10",
-         .hint = {222, 770, 100, 25}},
-        {Label19, BitBtn10}, Practice,
-        {[this] { return valueTable(); },
-         [this]() -> std::optional<cipher::Explainer> {
-             if (!inputs_)
-                 return std::nullopt;
-             return cipher::Explainer(decryptionAsShown(), inputs_->key);
-         }});
+    Explanation =
+        common::attachExplanations(*this,
+                                   {.parent = GroupBox2,
+                                    .lineName = "Label19",
+                                    .line = {450, 814, 470, 64},
+                                    .hintName = "BitBtn10",
+                                    .hint = {222, 770, 100, 25}},
+                                   {Label19, BitBtn10}, Practice,
+                                   {[this] { return valueTable(); },
+                                    [this]() -> std::optional<cipher::Explainer> {
+                                        if (!inputs_)
+                                            return std::nullopt;
+                                        return cipher::Explainer(decryptionAsShown(), inputs_->key);
+                                    }});
     Explanation->addLabels({Label1, Label2, Label3, Label9});
 }
 
@@ -73,17 +70,13 @@ cipher::Decryption TForm3::decryptionAsShown() const {
 ValueTable TForm3::valueTable() const {
     ValueTable t;
     t.text(Quantity::ReceivedMessage, Memo1);
-    t.cells(Quantity::Indicator, IndicatorCells, 0, static_cast<std::size_t>(IndicatorCells->count()));
+    t.cells(Quantity::Indicator, IndicatorCells, 0,
+            static_cast<std::size_t>(IndicatorCells->count()));
     t.text(Quantity::Indicator, Label1);
     t.text(Quantity::Date, Label9);
     t.text(Quantity::FirstLength, Label2, ValueTable::Unit::Whole);
     t.text(Quantity::SecondLength, Label3, ValueTable::Unit::Whole);
-    t.cells(Quantity::TopRow, CheckerboardCells, 0, cipher::BoardColumns);
-    t.cells(Quantity::RowLabels, CheckerboardCells, common::BoardRowLabelsSlot,
-            common::BoardRowLabelCount);
-    t.cells(Quantity::LowerRows, CheckerboardCells, common::BoardLowerRowsSlot,
-            2 * cipher::BoardColumns);
-    t.cells(Quantity::ColumnDigits, BoardDigitHeads, 0, cipher::BoardColumns);
+    common::addCheckerboard(t, BoardDigitHeads, CheckerboardCells);
     t.text(Quantity::AfterSecondTable, Memo2);
     t.text(Quantity::CodeDigits, Memo3);
     t.text(Quantity::Decoded, Memo4);
@@ -95,8 +88,7 @@ ValueTable TForm3::valueTable() const {
     t.cells(Quantity::FirstKey, FirstKeyCells, 0, shownKey(first));
     t.cells(Quantity::FirstKeyRanks, FirstKeyCells, static_cast<int>(KeyCells), shownKey(first));
     t.cells(Quantity::SecondKey, SecondKeyCells, 0, shownKey(second));
-    t.cells(Quantity::SecondKeyRanks, SecondKeyCells, static_cast<int>(KeyCells),
-            shownKey(second));
+    t.cells(Quantity::SecondKeyRanks, SecondKeyCells, static_cast<int>(KeyCells), shownKey(second));
     // The grid and its key and rank rows show the table of the last step that wrote them.
     const bool firstShown = codeDigits_.has_value();
     if (!firstShown && !afterSecondTable_)
@@ -110,11 +102,7 @@ ValueTable TForm3::valueTable() const {
     t.cells(firstShown ? Quantity::FirstKey : Quantity::SecondKey, DecodeKeyRow, 0, columns);
     t.cells(firstShown ? Quantity::FirstKeyRanks : Quantity::SecondKeyRanks, DecodeRankRow, 0,
             columns);
-    t.cells(firstShown ? Quantity::FirstTable : Quantity::SecondTable, DecodeGrid,
-            std::min(length, static_cast<std::size_t>(GridRows) * columns),
-            [width](std::size_t i) {
-                const auto cell = static_cast<int>(i);
-                return gridSlot(cell / width, cell % width);
-            });
+    common::addGridTable(t, firstShown ? Quantity::FirstTable : Quantity::SecondTable, DecodeGrid,
+                         width, length);
     return t;
 }

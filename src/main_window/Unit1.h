@@ -273,7 +273,7 @@ private:
     [[nodiscard]] common::ValueTable valueTable() const;
     [[nodiscard]] cipher::Encryption encryptionAsShown() const;
     [[nodiscard]] bool textBoardShowsCodes() const;
-    void FormDateRule();    // Label7 from Edit7, Edit8 and Edit9
+    void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
     std::string randomLetter() const;
 
     // "Eingabetext bereinigen"

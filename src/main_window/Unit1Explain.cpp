@@ -5,10 +5,8 @@
 #include "main_window/Unit1.h"
 
 #include "cipher/blank_positions.h"
-#include "common/checkerboard_cells.h"
 #include "main_window/key_grid.h"
 #include "runtime/chars.h"
-#include "runtime/runtime.h"
 
 using namespace ui;
 using cipher::Quantity;
@@ -31,36 +29,28 @@ std::string workRow(const CellBoard* board, int row, int firstColumn) {
     return texts(board, workSlot(row, firstColumn), HalfColumns);
 }
 
-std::int64_t lengthOf(const Label* caption) {
-    try {
-        return rtl::StrToInt(caption->str());
-    } catch (const rtl::ConvertError&) {
-        return 0;
-    }
-}
-
 } // namespace
 
 void TForm1::attachExplanations() {
     // The strip spans the window below the classroom strip; right of the line, beside
     // "Tipp", stays room for more commands of the lesson.
     Panel3 = new Panel(this, "Panel3", {0, 897, 1425, 56});
-    Explanation = common::attachExplanations(
-        *this,
-        {.parent = Panel3,
-         .lineName = "Label11",
-         .line = {8, 4, 694, 48},
-         .hintName = "BitBtn16",
-         .hint = {904, 3, 80, 24},
-         .linePoints = 10},
-        {Label11, BitBtn16}, Practice,
-        {[this] { return valueTable(); },
-         [this]() -> std::optional<cipher::Explainer> {
-             cipher::KeyMaterial key;
-             key.keyword = KeywordText;
-             key.agent = Edit5->str();
-             return cipher::Explainer(encryptionAsShown(), key, CleanedInput);
-         }});
+    Explanation = common::attachExplanations(*this,
+                                             {.parent = Panel3,
+                                              .lineName = "Label11",
+                                              .line = {8, 4, 694, 48},
+                                              .hintName = "BitBtn16",
+                                              .hint = {904, 3, 80, 24},
+                                              .linePoints = 10},
+                                             {Label11, BitBtn16}, Practice,
+                                             {[this] { return valueTable(); },
+                                              [this]() -> std::optional<cipher::Explainer> {
+                                                  cipher::KeyMaterial key;
+                                                  key.keyword = KeywordText;
+                                                  key.agent = Edit5->str();
+                                                  return cipher::Explainer(encryptionAsShown(), key,
+                                                                           CleanedInput);
+                                              }});
     Explanation->addLabels({Label3, Label4, Label5, Label6, Label8});
 }
 
@@ -84,8 +74,8 @@ cipher::KeySchedule TForm1::scheduleAsShown() const {
     s.order = workRow(KeyWorkCells, Rank, 0);
     s.block = blockDigits();
     s.agent = Label3->str();
-    s.firstLength = lengthOf(Label4);
-    s.secondLength = lengthOf(Label5);
+    s.firstLength = common::numberShown(Label4);
+    s.secondLength = common::numberShown(Label5);
     s.readOut = Memo2->str();
     s.firstKey = Label6->str();
     s.secondKey = Label8->str();
@@ -137,12 +127,7 @@ ValueTable TForm1::valueTable() const {
     t.text(Quantity::SecondKey, Label8);
 
     t.text(Quantity::KeywordLetters, Edit4);
-    t.cells(Quantity::TopRow, CheckerboardCells, 0, cipher::BoardColumns);
-    t.cells(Quantity::RowLabels, CheckerboardCells, common::BoardRowLabelsSlot,
-            common::BoardRowLabelCount);
-    t.cells(Quantity::LowerRows, CheckerboardCells, common::BoardLowerRowsSlot,
-            2 * cipher::BoardColumns);
-    t.cells(Quantity::ColumnDigits, BoardDigitHeads, 0, cipher::BoardColumns);
+    common::addCheckerboard(t, BoardDigitHeads, CheckerboardCells);
     t.text(Quantity::Sequence, Memo3);
 
     const auto boardCells = static_cast<std::size_t>(TextBoard->count());

@@ -34,10 +34,10 @@ public:
     bool FirstTranspositionDone = false;
     std::string FinishedMessage; // the message to send, groups of five with the indicator group
     // What the steps computed beyond the texts shown, for the explanations
-    std::string FillDigits;          // the fill after the code text
-    cipher::Checkerboard FillBoard;  // the board whose "." code made the fill
-    std::string SecondTableCells;    // the second table row by row
-    cipher::Message FinishedGroups;  // the message's groups, the indicator among them
+    std::string FillDigits;         // the fill after the code text
+    cipher::Checkerboard FillBoard; // the board whose "." code made the fill
+    std::string SecondTableCells;   // the second table row by row
+    cipher::Message FinishedGroups; // the message's groups, the indicator among them
 
     // A window in which a step has run opens in its start state for the next message.
     void OpenForNewMessage();

@@ -14,20 +14,24 @@ using cipher::Quantity;
 
 // The lines the sheet explains, in the order of the run; the rows the task gives
 // (the date, the phrase's letters, the index row) need no derivation.
-constexpr Quantity EncryptionLines[] = {
-    Quantity::Difference,   Quantity::Extension, Quantity::FirstOrder,  Quantity::SecondOrder,
-    Quantity::Sum,          Quantity::Substituted, Quantity::Order,     Quantity::Block,
-    Quantity::FirstLength,  Quantity::SecondLength, Quantity::ReadOut,  Quantity::FirstKey,
-    Quantity::SecondKey,    Quantity::RowLabels,   Quantity::TopRow,    Quantity::LowerRows,
-    Quantity::Codes,        Quantity::FirstTable,  Quantity::Fill,      Quantity::FirstTransposition,
-    Quantity::SecondTable,  Quantity::Message};
+constexpr Quantity EncryptionLines[] = {Quantity::Difference,  Quantity::Extension,
+                                        Quantity::FirstOrder,  Quantity::SecondOrder,
+                                        Quantity::Sum,         Quantity::Substituted,
+                                        Quantity::Order,       Quantity::Block,
+                                        Quantity::FirstLength, Quantity::SecondLength,
+                                        Quantity::ReadOut,     Quantity::FirstKey,
+                                        Quantity::SecondKey,   Quantity::RowLabels,
+                                        Quantity::TopRow,      Quantity::LowerRows,
+                                        Quantity::Codes,       Quantity::FirstTable,
+                                        Quantity::Fill,        Quantity::FirstTransposition,
+                                        Quantity::SecondTable, Quantity::Message};
 constexpr Quantity DecryptionLines[] = {
-    Quantity::Indicator,    Quantity::Difference,  Quantity::Extension, Quantity::FirstOrder,
-    Quantity::SecondOrder,  Quantity::Sum,         Quantity::Substituted, Quantity::Order,
-    Quantity::Block,        Quantity::FirstLength, Quantity::SecondLength, Quantity::ReadOut,
-    Quantity::FirstKey,     Quantity::SecondKey,   Quantity::RowLabels, Quantity::TopRow,
-    Quantity::LowerRows,    Quantity::SecondTable, Quantity::AfterSecondTable,
-    Quantity::FirstTable,   Quantity::CodeDigits,  Quantity::Decoded};
+    Quantity::Indicator,   Quantity::Difference,  Quantity::Extension,        Quantity::FirstOrder,
+    Quantity::SecondOrder, Quantity::Sum,         Quantity::Substituted,      Quantity::Order,
+    Quantity::Block,       Quantity::FirstLength, Quantity::SecondLength,     Quantity::ReadOut,
+    Quantity::FirstKey,    Quantity::SecondKey,   Quantity::RowLabels,        Quantity::TopRow,
+    Quantity::LowerRows,   Quantity::SecondTable, Quantity::AfterSecondTable, Quantity::FirstTable,
+    Quantity::CodeDigits,  Quantity::Decoded};
 
 // The line's first value that is computed: not one taken over unchanged (F1 begins
 // with C) and not a blank column.

@@ -1,10 +1,10 @@
 #include "worksheet.h"
 
 #include "blocks.h"
-#include "derivation_steps.h"
 #include "cipher/groups.h"
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
+#include "derivation_steps.h"
 #include "platform/controls/ansi.h"
 #include "runtime/codepage.h"
 

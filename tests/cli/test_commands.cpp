@@ -215,9 +215,8 @@ TEST(Steps, WrapALongValueUnderItself) {
 // --explain on the worked key derivation: each line's rule, then one line per value
 // with its operands and its result, in the order the rule computes them.
 TEST(Explain, PrintsEveryValueWithItsDerivationLineByLine) {
-    const Outcome o =
-        runCli({"schedule", "--explain", "--phrase", "I dream of Jeannie with t", "--date",
-                "741776", "--random", "77651", "--agent", "8"});
+    const Outcome o = runCli({"schedule", "--explain", "--phrase", "I dream of Jeannie with t",
+                              "--date", "741776", "--random", "77651", "--agent", "8"});
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(o.out.starts_with("Zeile Datum: "));
     for (const char* line :
@@ -245,10 +244,10 @@ TEST(Explain, AddsTheDerivationsToTheJsonObject) {
                                      {"--random", "31121"}}));
     ASSERT_EQ(o.status, 0) << o.err;
     const json j = json::parse(o.out);
-    EXPECT_EQ(j["message"]["text"], runCli(joined({{"encrypt", "--text", "Treffpunkt"},
-                                                   WorkedKey,
-                                                   {"--random", "31121"}}))
-                                        .out.substr(0, j["message"]["text"].get<std::string>().size()));
+    EXPECT_EQ(
+        j["message"]["text"],
+        runCli(joined({{"encrypt", "--text", "Treffpunkt"}, WorkedKey, {"--random", "31121"}}))
+            .out.substr(0, j["message"]["text"].get<std::string>().size()));
     const json& lines = j["derivations"];
     ASSERT_TRUE(lines.is_array());
     EXPECT_EQ(lines.front()["quantity"], "cleanText");
@@ -268,9 +267,8 @@ TEST(Explain, AddsTheDerivationsToTheJsonObject) {
     EXPECT_EQ(third["operands"][1]["index"], 2);
     EXPECT_EQ(third["sentence"], "C, 3. Ziffer: Zufallszahl 1 − Datum 1 = 0 (ohne Übertrag)");
     // Without --explain the object has no derivations.
-    const Outcome plain = runCli(joined({{"encrypt", "--json", "--text", "Treffpunkt"},
-                                         WorkedKey,
-                                         {"--random", "31121"}}));
+    const Outcome plain = runCli(
+        joined({{"encrypt", "--json", "--text", "Treffpunkt"}, WorkedKey, {"--random", "31121"}}));
     EXPECT_FALSE(json::parse(plain.out).contains("derivations"));
 }
 

@@ -135,12 +135,11 @@ bool recomputes(const Derivation& d) {
         const std::string direct = restCharacters(o, false);
         const std::string reversed = restCharacters(o, true);
         const std::size_t i = d.value.index;
-        return i < direct.size() && (direct.substr(i, 1) == d.result ||
-                                     reversed.substr(i, 1) == d.result);
+        return i < direct.size() &&
+               (direct.substr(i, 1) == d.result || reversed.substr(i, 1) == d.result);
     }
     case Rule::Cleaning:
-        return contains(NormaliseText(rtl::ansiOfUtf8(text(0)), NormaliseVariant::Input),
-                        d.result);
+        return contains(NormaliseText(rtl::ansiOfUtf8(text(0)), NormaliseVariant::Input), d.result);
     case Rule::TopRowCode:
         return text(1) == text(0) && text(2) == d.result;
     case Rule::LowerRowCode:
@@ -148,12 +147,12 @@ bool recomputes(const Derivation& d) {
     case Rule::CodeDigit:
         return contains(text(0), d.result);
     case Rule::Fill:
-        return o.front().ref.quantity == Quantity::RowLabels ? text(0) == d.result
-                                                             : text(0) == ".";
+        return o.front().ref.quantity == Quantity::RowLabels ? text(0) == d.result : text(0) == ".";
     case Rule::TopRowDecoded:
         return o[1].ref.index == static_cast<std::size_t>(digit(text(0))) && text(1) == d.result;
     case Rule::LowerRowDecoded:
-        return text(2) == text(0) && o[3].ref.index % 10 == static_cast<std::size_t>(digit(text(1))) &&
+        return text(2) == text(0) &&
+               o[3].ref.index % 10 == static_cast<std::size_t>(digit(text(1))) &&
                text(3) == d.result;
     case Rule::Readable:
         return (text(0) == "/" ? " " : text(0)) == d.result;
@@ -267,11 +266,11 @@ TEST(Derivations, APlantedWrongOperandFailsTheCheck) {
                     firstOfRule.emplace(d.rule, d);
     EXPECT_GE(firstOfRule.size(), 26u);
     for (auto [rule, d] : firstOfRule) {
-        const std::size_t planted = rule == Rule::Rank           ? d.value.index
-                                    : rule == Rule::AutomaticBlank ? 8 + d.value.index
+        const std::size_t planted = rule == Rule::Rank              ? d.value.index
+                                    : rule == Rule::AutomaticBlank  ? 8 + d.value.index
                                     : rule == Rule::LowerRowDecoded ? 3
                                     : rule == Rule::TopRowDecoded || rule == Rule::Length ? 1
-                                                                                         : 0;
+                                                                                          : 0;
         std::string& text = d.operands.at(planted).text;
         if (rule == Rule::RestAlphabet)
             text = d.result; // the letter now belongs to the keyword
@@ -327,7 +326,8 @@ TEST(Derivations, ReadAsTheWorkedExampleIsComputedByHand) {
     EXPECT_EQ(sentenceOf(run, Quantity::FirstTable, 24),
               "1. Tabelle, Zeile 2, Spalte 5: " + run.derivation({Quantity::CodeText, 24})->result +
                   ", das 25. Zeichen der Ziffernfolge, zeilenweise eingetragen");
-    const std::string indicator = sentenceOf(run, Quantity::Message, run.count(Quantity::Message) - 35);
+    const std::string indicator =
+        sentenceOf(run, Quantity::Message, run.count(Quantity::Message) - 35);
     EXPECT_TRUE(contains(indicator, "Kenngruppe an Stelle ")) << indicator;
     EXPECT_TRUE(contains(indicator, "die 6. Ziffer des Datums ist 7, also die 7. Gruppe vom Ende"))
         << indicator;
@@ -348,9 +348,8 @@ TEST(Derivations, PracticeTextsNeverStateTheResult) {
                     EXPECT_FALSE(contains(text, "also " + d.result)) << text;
                     EXPECT_FALSE(contains(text, d.sentence.substr(d.name.size()))) << text;
                 }
-                const bool fixedOperand =
-                    std::any_of(d.operands.begin(), d.operands.end(),
-                                [](const Operand& o) { return !o.lookedUp; });
+                const bool fixedOperand = std::any_of(d.operands.begin(), d.operands.end(),
+                                                      [](const Operand& o) { return !o.lookedUp; });
                 if (fixedOperand) {
                     EXPECT_EQ(e.exerciseText(d, hidden),
                               d.name + " – " + e.lineRule(d.value.quantity));
@@ -366,11 +365,11 @@ TEST(Derivations, AStageGivesItsLinesInTheOrderItComputesThem) {
     std::vector<std::string> labels;
     for (const Line& line : e.lines(Stage::KeyDerivation))
         labels.push_back(line.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{
-                          "Datum", "Zufallszahl", "C", "F1", "1. Hälfte", "2. Hälfte", "E1", "E2",
-                          "Indexzeile", "G", "H", "J", "K", "Agentenkennzahl",
-                          "1. Transpositionslänge", "2. Transpositionslänge", "Auslesung",
-                          "1. Schlüssel", "2. Schlüssel"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Datum", "Zufallszahl", "C", "F1", "1. Hälfte",
+                                                "2. Hälfte", "E1", "E2", "Indexzeile", "G", "H",
+                                                "J", "K", "Agentenkennzahl",
+                                                "1. Transpositionslänge", "2. Transpositionslänge",
+                                                "Auslesung", "1. Schlüssel", "2. Schlüssel"}));
     EXPECT_EQ(e.lines(Stage::Cleaning).front().rule.substr(0, 18), "Bereinigter Text: ");
     EXPECT_TRUE(e.lines(Stage::SecondTableUndone).empty()); // a stage of the decryption
     EXPECT_TRUE(decryption(workedKey()).lines(Stage::Encoding).empty());

@@ -381,10 +381,11 @@ private slots:
         // The "Rechenweg": each line's first computed value in the windows' words.
         const cipher::Explainer explainer(e, run.key,
                                           rtl::ansiWithCrLfOfUtf8(run.exercise.plainText));
-        for (const auto& [quantity, index] :
-             {std::pair{cipher::Quantity::Difference, 0}, {cipher::Quantity::Extension, 5},
-              {cipher::Quantity::Substituted, 0}, {cipher::Quantity::SecondTable, 0},
-              {cipher::Quantity::Message, 0}}) {
+        for (const auto& [quantity, index] : {std::pair{cipher::Quantity::Difference, 0},
+                                              {cipher::Quantity::Extension, 5},
+                                              {cipher::Quantity::Substituted, 0},
+                                              {cipher::Quantity::SecondTable, 0},
+                                              {cipher::Quantity::Message, 0}}) {
             const QString sentence = QString::fromStdString(
                 explainer.derivation({quantity, static_cast<std::size_t>(index)})->sentence);
             QVERIFY2(solution.simplified().contains(sentence), qPrintable(sentence));

@@ -242,13 +242,12 @@ private slots:
         ui::Form* form = formNamed(window);
         auto* cells = form->findChild<ui::CellBoard*>(board);
         // The width of the table the window's grid shows.
-        const auto tableWidth = static_cast<int>(window == "Form2"
-                                                     ? run.encryption.count(Quantity::SecondKey)
-                                                     : run.decryption.count(Quantity::FirstKey));
+        const auto tableWidth =
+            static_cast<int>(window == "Form2" ? run.encryption.count(Quantity::SecondKey)
+                                               : run.decryption.count(Quantity::FirstKey));
         const Ref ref{static_cast<Quantity>(quantity),
                       static_cast<std::size_t>(index >= 0 ? index : tableWidth + 4)};
-        const cipher::Explainer& explainer =
-            window == "Form3" ? run.decryption : run.encryption;
+        const cipher::Explainer& explainer = window == "Form3" ? run.decryption : run.encryption;
         form->show();
         clickCell(cells, slot);
 
@@ -260,8 +259,7 @@ private slots:
         QVERIFY(derivation.has_value());
         for (const cipher::Operand& operand : derivation->operands) {
             const Cells at = window == "Form1"   ? mainWindowCells(operand.ref)
-                             : window == "Form2" ? transpositionWindowCells(operand.ref,
-                                                                            tableWidth)
+                             : window == "Form2" ? transpositionWindowCells(operand.ref, tableWidth)
                                                  : decodingWindowCells(operand.ref, tableWidth);
             expected.insert(at.begin(), at.end());
         }
@@ -356,8 +354,9 @@ private slots:
         int exercises = 0;
         for (const auto& [form, stage] : stages) {
             stage->click();
-            ui::PracticeLayer* practice =
-                form == Form1 ? Form1->Practice : form == Form2 ? Form2->Practice : Form3->Practice;
+            ui::PracticeLayer* practice = form == Form1   ? Form1->Practice
+                                          : form == Form2 ? Form2->Practice
+                                                          : Form3->Practice;
             if (!practice->isPending())
                 continue;
             ++exercises;
@@ -392,7 +391,9 @@ private slots:
                 }
                 hidden.emplace_back(lineOf(form)->text(), description, tip);
             }
-            (form == Form1 ? Form1->BitBtn11 : form == Form2 ? Form2->BitBtn9 : Form3->BitBtn9)
+            (form == Form1   ? Form1->BitBtn11
+             : form == Form2 ? Form2->BitBtn9
+                             : Form3->BitBtn9)
                 ->click();
             for (std::size_t i = 0; i < places.size(); ++i) {
                 if (!places[i].isCell() && !places[i].text->isVisible())
@@ -464,9 +465,10 @@ private slots:
         QCOMPARE(c->mark(0), ui::CellMark::Shown);
         QCOMPARE(c->currentCell(), 1);
         const QString shown = Form1->Label11->text();
-        QVERIFY2(shown.startsWith(QStringLiteral("C, 1. Ziffer: Zufallszahl ")) &&
-                     shown.contains(QStringLiteral(" = %1 (").arg(QString::fromStdString(c->text(0)))),
-                 qPrintable(shown));
+        QVERIFY2(
+            shown.startsWith(QStringLiteral("C, 1. Ziffer: Zufallszahl ")) &&
+                shown.contains(QStringLiteral(" = %1 (").arg(QString::fromStdString(c->text(0)))),
+            qPrintable(shown));
         // Typing goes on in the next cell; "Prüfen" keeps the hinted cell as shown.
         QTest::keyClicks(c, QString::fromStdString(c->text(1)));
         Form1->BitBtn10->click();

@@ -609,7 +609,8 @@ private slots:
         Form1->BitBtn10->click();
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("richtig"));
         // The cell typing moved on to is chosen: its explanation follows its state.
-        QVERIFY(accessibleCell(cells, 1)->text(QAccessible::Description).startsWith("leer, C, 2. "));
+        QVERIFY(
+            accessibleCell(cells, 1)->text(QAccessible::Description).startsWith("leer, C, 2. "));
         // A cell the stage only laid out is read as ever.
         QAccessibleInterface* date = accessibleCell(Form1->DateDigitCells, 0);
         QCOMPARE(date->text(QAccessible::Name),
@@ -620,7 +621,8 @@ private slots:
         Form1->BitBtn11->click();
         QAccessibleInterface* second = accessibleCell(cells, 1);
         QCOMPARE(second->text(QAccessible::Name), QString::fromStdString(cells->text(1)));
-        QVERIFY(second->text(QAccessible::Description).startsWith(QStringLiteral("Lösung gezeigt")));
+        QVERIFY(
+            second->text(QAccessible::Description).startsWith(QStringLiteral("Lösung gezeigt")));
         QVERIFY(second->state().readOnly);
     }
 

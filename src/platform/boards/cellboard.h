@@ -270,7 +270,8 @@ private:
     bool chooseAt(const QPoint& inCarrier);
     void moveChoice(int key);
     [[nodiscard]] const std::vector<int>& readingOrder() const;
-    [[nodiscard]] int nearestInRow(int from, int direction, const std::vector<int>& candidates) const;
+    [[nodiscard]] int nearestInRow(int from, int direction,
+                                   const std::vector<int>& candidates) const;
     void paintMarks(QPainter& painter);
     void followInputState();
     // Takes the exercise cells out of the cells to paint, and returns them.

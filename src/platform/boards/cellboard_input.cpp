@@ -326,11 +326,10 @@ bool CellBoard::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const int slot = slotAt(help->pos());
-        const QString tip = slot >= 0 && !shownToolTip(slot).isEmpty() ? shownToolTip(slot)
-                                                                        : toolTip();
+        const QString tip =
+            slot >= 0 && !shownToolTip(slot).isEmpty() ? shownToolTip(slot) : toolTip();
         if (!tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, this,
-                               slot >= 0 ? cellArea(slot) : rect());
+            QToolTip::showText(help->globalPos(), tip, this, slot >= 0 ? cellArea(slot) : rect());
         else
             QToolTip::hideText();
         return true;
@@ -553,8 +552,8 @@ void CellBoard::paintMarks(QPainter& painter) {
         if (slot < 0 || slot >= count() || !isCellVisible(slot))
             return;
         const QRect area = cellArea(slot);
-        const QRegion ring = QRegion(area).subtracted(
-            QRegion(area.adjusted(frame, frame, -frame, -frame)));
+        const QRegion ring =
+            QRegion(area).subtracted(QRegion(area.adjusted(frame, frame, -frame, -frame)));
         for (const QRect& part : ring)
             painter.fillRect(part, QColor(outer));
         const QRect inside = area.adjusted(frame, frame, -frame, -frame);

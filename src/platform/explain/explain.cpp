@@ -1,6 +1,7 @@
 #include "platform/explain/explain.h"
 
 #include "platform/look/colors.h"
+#include "platform/zoom/zoom.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,13 +22,7 @@ namespace {
 constexpr int MarkProperty = QTextFormat::UserProperty + 27;
 
 QString textOf(const QWidget* control) {
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return {};
+    return shownTextOf(control);
 }
 
 int caretOf(const QWidget* control) {
@@ -46,8 +41,9 @@ QRect textArea(const QWidget* control) {
         option.initFrom(edit);
         option.rect = edit->rect();
         option.lineWidth =
-            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                             : 0;
+            edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                : 0;
         QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         area = area.marginsRemoved(edit->textMargins());
         constexpr int horizontalMargin = 2; // Qt's own inside a line edit
@@ -78,11 +74,13 @@ int labelCharacterAt(const QLabel* label, const QPoint& point) {
     return -1;
 }
 
-// Frames over an edit or a label: a widget of its own above the control.
+// Frames over an edit or a label: a widget of its own above the control, which
+// follows the control's size rather than being zoomed itself.
 class TextMarks : public QWidget {
 public:
     explicit TextMarks(QWidget* control)
         : QWidget(control) {
+        keepOutOfZoom(this);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setObjectName(control->objectName() + QStringLiteral("Marks"));
         control->installEventFilter(this);
@@ -151,8 +149,9 @@ ExplainLayer::ExplainLayer(Form& window, Label* line, ExplanationSource& source)
     for (CellBoard* board : window.findChildren<CellBoard*>()) {
         board->setChoosable(true);
         boards_.emplace_back(board);
-        connect(board, &CellBoard::cellChosen, this,
-                [this, board](int slot) { choose(Place{board, slot}); });
+        connect(board, &CellBoard::cellChosen, this, [this, board](int slot) {
+            choose(Place{board, slot});
+        });
         connect(board, &CellBoard::cellsWritten, this, &ExplainLayer::scheduleRefresh);
     }
     connect(qApp, &QApplication::focusChanged, this,

@@ -31,13 +31,7 @@ bool& modeOn() {
 // ---- Texts as the check compares them
 
 QString textOf(const QWidget* control) {
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return {};
+    return shownTextOf(control);
 }
 
 // The text without its white space, small letters as capitals.
@@ -505,8 +499,8 @@ void PracticeLayer::check() {
         const QString truth = compared(field.truth);
         const qsizetype wrongAt = firstWrongCharacter(entry, truth);
         // Empty, or right as far as it goes, is open.
-        const CellMark mark = entry == truth ? (field.hintedUpTo > 0 ? CellMark::Shown
-                                                                     : CellMark::Right)
+        const CellMark mark = entry == truth
+                                  ? (field.hintedUpTo > 0 ? CellMark::Shown : CellMark::Right)
                               : wrongAt == 0 ? CellMark::Open
                                              : CellMark::Wrong;
         markField(field, mark, static_cast<int>(wrongAt));
@@ -729,7 +723,7 @@ std::optional<PracticeLayer::Part> PracticeLayer::currentPart() const {
         if (part == nullptr && candidate)
             part = candidate;
     if (auto* board = qobject_cast<CellBoard*>(part)) {
-        const int current = board->currentCell() >= 0 ? board->currentCell()
+        const int current = board->currentCell() >= 0        ? board->currentCell()
                             : board->exerciseCells().empty() ? -1
                                                              : board->exerciseCells().front();
         return Part{board, current, nullptr, -1};
@@ -749,9 +743,8 @@ bool PracticeLayer::hint(CellBoard& board, int slot) {
     board.showValue(slot);
     const std::vector<int>& order = board.exerciseCells();
     const auto at = std::find(order.begin(), order.end(), slot);
-    const auto next = std::find_if(at, order.end(), [&board](int cell) {
-        return !board.isRevealed(cell);
-    });
+    const auto next =
+        std::find_if(at, order.end(), [&board](int cell) { return !board.isRevealed(cell); });
     board.setCurrentCell(next != order.end() ? *next : slot);
     emit changed();
     return true;
