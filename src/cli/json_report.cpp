@@ -135,7 +135,7 @@ Json derivationsFields(const cipher::Explainer& explainer) {
 }
 
 // The object as text; with an explainer, its derivations as the last field.
-std::string text(Json json, const cipher::Explainer* explained = nullptr) {
+std::string text(Json json, const cipher::Explainer* explained) {
     if (explained != nullptr)
         json["derivations"] = derivationsFields(*explained);
     return json.dump(2) + "\n";
@@ -145,77 +145,72 @@ std::string text(Json json, const cipher::Explainer* explained = nullptr) {
 
 std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encryption& e,
                            const cipher::Explainer* explained) {
-    return text(
-        {
-            {"command", "encrypt"},
-            {"key", keyJson(key, {})},
-            {"cleanText", rtl::utf8Of(e.cleanText)},
-            {"encodedText", rtl::utf8Of(e.encodedText())},
-            {"textWasCut", e.textWasCut()},
-            {"schedule", scheduleFields(e.schedule)},
-            {"automaticBlanks", blanksFields(e.blanks)},
-            {"checkerboard", boardFields(e.board)},
-            {"codeText", e.codeText},
-            {"fill", e.fill},
-            {"firstTransposition", e.firstTransposition},
-            {"secondTable", tableFields(e.secondTable, e.secondTableCells)},
-            {"transposed", e.transposed},
-            {"message",
-             {{"groups", e.message.groups},
-              {"indicatorIndex", e.message.indicator},
-              {"text", e.message.text()}}},
-        },
-        explained);
+    const Json json({
+        {"command", "encrypt"},
+        {"key", keyJson(key, {})},
+        {"cleanText", rtl::utf8Of(e.cleanText)},
+        {"encodedText", rtl::utf8Of(e.encodedText())},
+        {"textWasCut", e.textWasCut()},
+        {"schedule", scheduleFields(e.schedule)},
+        {"automaticBlanks", blanksFields(e.blanks)},
+        {"checkerboard", boardFields(e.board)},
+        {"codeText", e.codeText},
+        {"fill", e.fill},
+        {"firstTransposition", e.firstTransposition},
+        {"secondTable", tableFields(e.secondTable, e.secondTableCells)},
+        {"transposed", e.transposed},
+        {"message",
+         {{"groups", e.message.groups},
+          {"indicatorIndex", e.message.indicator},
+          {"text", e.message.text()}}},
+    });
+    return text(json, explained);
 }
 
 std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decryption& d,
                            const cipher::Explainer* explained) {
-    return text(
-        {
-            {"command", "decrypt"},
-            {"key", keyJson(key, {.random = false})},
-            {"received",
-             {{"groups", d.received.groups},
-              {"indicatorIndex", d.received.indicator},
-              {"indicatorGroup", d.received.indicatorGroup},
-              {"digits", d.received.digits}}},
-            {"schedule", scheduleFields(d.schedule)},
-            {"automaticBlanks", blanksFields(d.blanks)},
-            {"checkerboard", boardFields(d.board)},
-            {"secondTable", tableFields(d.secondTable, d.secondTableCells)},
-            {"afterSecondTable", d.afterSecondTable},
-            {"codeDigits", d.codeDigits},
-            {"decoded",
-             {{"text", rtl::utf8Of(d.decoded.text)},
-              {"droppedRowDigit", d.decoded.droppedRowDigit}}},
-            {"readable", rtl::utf8Of(d.readable)},
-        },
-        explained);
+    const Json json({
+        {"command", "decrypt"},
+        {"key", keyJson(key, {.random = false})},
+        {"received",
+         {{"groups", d.received.groups},
+          {"indicatorIndex", d.received.indicator},
+          {"indicatorGroup", d.received.indicatorGroup},
+          {"digits", d.received.digits}}},
+        {"schedule", scheduleFields(d.schedule)},
+        {"automaticBlanks", blanksFields(d.blanks)},
+        {"checkerboard", boardFields(d.board)},
+        {"secondTable", tableFields(d.secondTable, d.secondTableCells)},
+        {"afterSecondTable", d.afterSecondTable},
+        {"codeDigits", d.codeDigits},
+        {"decoded",
+         {{"text", rtl::utf8Of(d.decoded.text)}, {"droppedRowDigit", d.decoded.droppedRowDigit}}},
+        {"readable", rtl::utf8Of(d.readable)},
+    });
+    return text(json, explained);
 }
 
 std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedule& schedule,
                          const cipher::Explainer* explained) {
-    return text(
-        {
-            {"command", "schedule"},
-            {"key", keyJson(key, {.board = false})},
-            {"schedule", scheduleFields(schedule)},
-        },
-        explained);
+    const Json json({
+        {"command", "schedule"},
+        {"key", keyJson(key, {.board = false})},
+        {"schedule", scheduleFields(schedule)},
+    });
+    return text(json, explained);
 }
 
 std::string checkerboardJson(const cipher::KeyMaterial& key, const cipher::Checkerboard& board,
                              const std::optional<cipher::BlankRanking>& blanks,
                              const cipher::Explainer* explained) {
     const bool automatic = key.automaticBlanks;
-    return text(
-        {
-            {"command", "checkerboard"},
-            {"key", keyJson(key, {.schedule = automatic, .random = automatic})},
-            {"automaticBlanks", blanksFields(blanks)},
-            {"checkerboard", boardFields(board)},
-        },
-        explained);
+    const Json json({
+        {"command", "checkerboard"},
+        {"key", keyJson(key, {.schedule = automatic, .random = automatic})},
+        {"automaticBlanks", blanksFields(blanks)},
+        {"checkerboard", boardFields(board)},
+    });
+    return text(json, explained);
 }
 
 } // namespace cli
