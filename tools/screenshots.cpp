@@ -89,7 +89,8 @@ bool saveToolTip(const QString& path) {
 // The main window in practice mode after "Prüfen": the key derivation computed by
 // hand, the first lines right but for two digits, the extension right, the read-out
 // wrong from one digit on, the rest not yet filled in. The picture shows the lower
-// half of the window with the strip that holds the check's caption.
+// half of the window with the strips that hold the check's caption and the line that
+// names the field to fill.
 bool savePractice(const QString& path) {
     const std::string text = Form1->Memo1->str();
     Form1->BitBtn3->click(); // a new run on the same text
@@ -124,7 +125,7 @@ bool savePractice(const QString& path) {
     QApplication::processEvents();
     const QRect area =
         QRect(Form1->GroupBox4->mapTo(Form1, QPoint()), Form1->GroupBox4->size())
-            .united(QRect(Form1->Panel2->mapTo(Form1, QPoint()), Form1->Panel2->size()));
+            .united(QRect(Form1->Panel3->mapTo(Form1, QPoint()), Form1->Panel3->size()));
     return savePicture(Form1->grab(area), path);
 }
 

@@ -417,12 +417,14 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
     controls.hint = new BitButton(places.parent, places.hintName, places.hint, ButtonKind::Custom,
                                   translated("Tipp"));
     const std::array<ToolTip, 2> toolTips{{
-        {places.lineName, "Wie der gewählte Wert entsteht: seine Regel, die Felder, aus denen "
-                          "er berechnet wird (sie sind farbig umrandet), und die Rechnung. Ein "
-                          "Feld anklicken oder mit den Pfeiltasten wählen; in einem Text gilt "
-                          "das Zeichen an der Schreibmarke."},
-        {places.hintName, "Übungsmodus: füllt das aktuelle Übungsfeld mit seinem Wert und zeigt "
-                          "seine ganze Herleitung. Das Feld zählt als gezeigt, nicht als gelöst."},
+        {places.lineName,
+         i18n::tr("Wie der gewählte Wert entsteht: seine Regel, die Felder, aus denen er "
+                  "berechnet wird (sie sind magenta umrandet), und die Rechnung. Ein Feld "
+                  "anklicken oder mit den Pfeiltasten wählen; in einem Text gilt das Zeichen an "
+                  "der Schreibmarke.")},
+        {places.hintName,
+         i18n::tr("Übungsmodus: füllt das aktuelle Übungsfeld mit seinem Wert und zeigt seine "
+                  "ganze Herleitung. Das Feld zählt als gezeigt, nicht als gelöst.")},
     }};
     setToolTips(window, toolTips);
 

@@ -4,6 +4,8 @@
 // has one handler and one shortcut.
 #include "main_window/Unit1.h"
 
+#include "runtime/translate.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -64,7 +66,7 @@ void TForm1::buildMenuBar() {
     connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
     pressing(PracticeMenu, "PracticeCheckAction", QStringLiteral("&Prüfen"), BitBtn10);
     pressing(PracticeMenu, "PracticeSolveAction", QStringLiteral("&Lösung zeigen"), BitBtn11);
-    pressing(PracticeMenu, "PracticeHintAction", QStringLiteral("&Tipp"), BitBtn16);
+    pressing(PracticeMenu, "PracticeHintAction", QString::fromUtf8(i18n::tr("&Tipp")), BitBtn16);
 
     ViewMenu = MainMenu->addMenu(QStringLiteral("&Ansicht"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));

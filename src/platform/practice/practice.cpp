@@ -1,6 +1,7 @@
 #include "platform/practice/practice.h"
 
 #include "platform/controls/form.h"
+#include "runtime/translate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -518,8 +519,8 @@ void PracticeLayer::check() {
     // Every field right or shown by "Tipp": nothing is left to compute.
     if (count.right + count.shown == count.total()) {
         finish();
-        showResult(QStringLiteral("Alle Felder ausgefüllt: %1 richtig, %2 durch „Tipp“ gezeigt; "
-                                  "die Übung ist beendet.")
+        showResult(QString::fromUtf8(i18n::tr("Alle Felder ausgefüllt: %1 richtig, %2 durch "
+                                              "„Tipp“ gezeigt; die Übung ist beendet."))
                        .arg(count.right)
                        .arg(count.shown));
         emit changed();
@@ -697,7 +698,9 @@ void PracticeLayer::numberStages(int first, int total) {
 QString PracticeLayer::progress() const {
     if (state_ != State::Pending || pendingStage_ < 0 || allStages_ == 0)
         return {};
-    return QStringLiteral("Schritt %1 von %2").arg(firstStage_ + pendingStage_).arg(allStages_);
+    return QString::fromUtf8(i18n::tr("Schritt %1 von %2"))
+        .arg(firstStage_ + pendingStage_)
+        .arg(allStages_);
 }
 
 void PracticeLayer::focusMoved(QWidget* now) {
