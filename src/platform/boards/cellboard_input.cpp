@@ -426,9 +426,16 @@ void CellBoard::mousePressEvent(QMouseEvent* event) {
     }
     if (isExercise(slot) && takesInput_)
         setCurrentCell(slot);
-    choose(slot);
+    choose(slot); // first, so that a zoomed window scrolls to it as the focus comes
     setFocus(Qt::MouseFocusReason);
     event->accept();
+}
+
+QVariant CellBoard::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const int cursor = takesInput_ ? current_ : chosen_;
+    if (query == Qt::ImCursorRectangle && cursor >= 0 && cursor < count())
+        return cellArea(cursor);
+    return QWidget::inputMethodQuery(query);
 }
 
 // ---- Choosing a cell outside input mode
@@ -573,6 +580,8 @@ void CellBoard::focusInEvent(QFocusEvent* event) {
     if (current_ >= 0) {
         repaintExerciseCell(current_);
         accessibility::reportFocusedCell(this, current_);
+    } else if (!takesInput_ && chosen_ >= 0) {
+        accessibility::reportFocusedCell(this, chosen_);
     }
 }
 
@@ -602,8 +611,8 @@ bool CellBoard::chooseAt(const QPoint& inCarrier) {
     const int slot = slotAt(inCarrier - geometry().topLeft());
     if (slot < 0)
         return false;
+    choose(slot); // first, so that a zoomed window scrolls to it as the focus comes
     setFocus(Qt::MouseFocusReason);
-    choose(slot);
     return true;
 }
 
