@@ -66,10 +66,10 @@ Explainer::Explainer(Encryption encryption, KeyMaterial key, std::string plainTe
 
 Explainer::Explainer(Decryption decryption, KeyMaterial key) {
     auto data = std::make_shared<Data>();
-    data->decryption = true;
+    data->decrypting = true;
     data->hasSchedule = !decryption.schedule.date.empty();
     data->hasBoard = !decryption.board.sequence.empty();
-    data->decryption_ = std::move(decryption);
+    data->decryption = std::move(decryption);
     data->key = std::move(key);
     data_ = std::move(data);
 }
@@ -88,7 +88,7 @@ Explainer::Explainer(Checkerboard board, KeyMaterial key, std::optional<BlankRan
 }
 
 bool Explainer::isDecryption() const {
-    return data_->decryption;
+    return data_->decrypting;
 }
 
 namespace {
@@ -106,7 +106,7 @@ std::size_t Explainer::count(Quantity quantity) const {
     const Data& d = *data_;
     const KeySchedule& s = d.schedule();
     const Encryption& e = d.encryption;
-    const Decryption& r = d.decryption_;
+    const Decryption& r = d.decryption;
     const std::size_t scheduled = d.hasSchedule ? 1 : 0;
     const std::size_t board = d.hasBoard ? 1 : 0;
     switch (quantity) {
@@ -148,9 +148,9 @@ std::size_t Explainer::count(Quantity quantity) const {
         return s.secondKey.size();
     // The ranks belong to the tables: to the transpositions once they have run.
     case Quantity::FirstKeyRanks:
-        return d.decryption || !e.firstTransposition.empty() ? s.firstKey.size() : 0;
+        return d.decrypting || !e.firstTransposition.empty() ? s.firstKey.size() : 0;
     case Quantity::SecondKeyRanks:
-        return d.decryption || !e.secondTableCells.empty() ? s.secondKey.size() : 0;
+        return d.decrypting || !e.secondTableCells.empty() ? s.secondKey.size() : 0;
     case Quantity::KeywordLetters:
         return d.board().keywordLetters.size();
     case Quantity::TopRow:
@@ -168,13 +168,13 @@ std::size_t Explainer::count(Quantity quantity) const {
     case Quantity::CodeText:
         return e.codeText.size();
     case Quantity::FirstTable:
-        return d.decryption ? r.codeDigits.size() : e.codeText.size();
+        return d.decrypting ? r.codeDigits.size() : e.codeText.size();
     case Quantity::Fill:
         return e.fill.size();
     case Quantity::FirstTransposition:
         return e.firstTransposition.size();
     case Quantity::SecondTable:
-        return d.decryption ? r.secondTableCells.size() : e.secondTableCells.size();
+        return d.decrypting ? r.secondTableCells.size() : e.secondTableCells.size();
     case Quantity::Message:
         return messageDigits(e.message.groups);
     case Quantity::Indicator:
@@ -240,7 +240,7 @@ Line Explainer::line(Quantity quantity) const {
 }
 
 std::string Explainer::label(Quantity quantity) const {
-    const bool decrypting = data_->decryption;
+    const bool decrypting = data_->decrypting;
     switch (quantity) {
     case Quantity::Date:
         return tr("Datum");
@@ -335,7 +335,7 @@ std::string Explainer::label(Quantity quantity) const {
 }
 
 std::string Explainer::lineRule(Quantity quantity) const {
-    const bool decrypting = data_->decryption;
+    const bool decrypting = data_->decrypting;
     const bool reversed = data_->board().lowerRows[0] == "/";
     switch (quantity) {
     case Quantity::Date:
@@ -533,7 +533,7 @@ constexpr Stage DecryptionStages[] = {
 
 std::vector<Line> Explainer::lines(Stage stage) const {
     std::vector<Line> found;
-    if (!sharedStage(stage) && decodingStage(stage) != data_->decryption)
+    if (!sharedStage(stage) && decodingStage(stage) != data_->decrypting)
         return found;
     for (const Quantity quantity : stageQuantities(stage))
         if (count(quantity) > 0)
@@ -553,7 +553,7 @@ std::vector<Line> Explainer::lines() const {
             all.push_back(line(quantity));
         }
     };
-    if (data_->decryption)
+    if (data_->decrypting)
         std::for_each(std::begin(DecryptionStages), std::end(DecryptionStages), add);
     else
         std::for_each(std::begin(EncryptionStages), std::end(EncryptionStages), add);

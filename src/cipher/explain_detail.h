@@ -17,22 +17,22 @@
 namespace cipher {
 
 struct Explainer::Data {
-    bool decryption = false;
+    bool decrypting = false;
     bool hasSchedule = false;
     bool hasBoard = false;
     KeyMaterial key;
     std::string plainText;
     Encryption encryption;
-    Decryption decryption_;
+    Decryption decryption;
 
     [[nodiscard]] const KeySchedule& schedule() const {
-        return decryption ? decryption_.schedule : encryption.schedule;
+        return decrypting ? decryption.schedule : encryption.schedule;
     }
     [[nodiscard]] const Checkerboard& board() const {
-        return decryption ? decryption_.board : encryption.board;
+        return decrypting ? decryption.board : encryption.board;
     }
     [[nodiscard]] const std::optional<BlankRanking>& blanks() const {
-        return decryption ? decryption_.blanks : encryption.blanks;
+        return decrypting ? decryption.blanks : encryption.blanks;
     }
 
     // What the derivations of a whole line would otherwise each find anew, found once.

@@ -46,7 +46,7 @@ Found randomDigit(const Data& data, std::size_t i) {
     if (!isDigit(digit))
         return std::nullopt;
     const std::string name = say(tr("Zufallszahl, %1. Ziffer"), {place(i)});
-    if (!data.decryption)
+    if (!data.decrypting)
         return derived({Quantity::Random, i}, digit, Rule::RandomDigit, {}, name,
                        say(tr("%1, wie eingegeben"), {digit}), tr("die Ziffer, wie eingegeben"));
     const std::string task = say(tr("die %1. Ziffer der Kenngruppe"), {place(i)});

@@ -224,7 +224,7 @@ std::size_t messagePlace(const ReceivedMessage& received, std::size_t p) {
 }
 
 Found indicatorDigit(const Data& data, std::size_t i) {
-    const ReceivedMessage& received = data.decryption_.received;
+    const ReceivedMessage& received = data.decryption.received;
     const std::string digit = at(received.indicatorGroup, i);
     std::size_t q = i;
     for (std::size_t g = 0; g < received.indicator; ++g)
@@ -259,7 +259,7 @@ std::optional<std::size_t> writtenFrom(std::optional<std::vector<std::size_t>>& 
 }
 
 Found secondTableUndone(const Data& data, std::size_t i) {
-    const Decryption& d = data.decryption_;
+    const Decryption& d = data.decryption;
     const std::string& key = d.schedule.secondKey;
     const auto p =
         writtenFrom(data.secondReading, data.secondWriting, d.secondTableCells.size(), key, i);
@@ -280,7 +280,7 @@ Found secondTableUndone(const Data& data, std::size_t i) {
 }
 
 Found afterSecondTable(const Data& data, std::size_t p) {
-    const Decryption& d = data.decryption_;
+    const Decryption& d = data.decryption;
     const DisruptedTable& table = d.secondTable;
     const auto& order = cached(data.disrupted, [&] { return disruptedOrder(table); });
     if (p >= order.size() || table.width == 0)
@@ -309,7 +309,7 @@ Found afterSecondTable(const Data& data, std::size_t p) {
 }
 
 Found firstTableUndone(const Data& data, std::size_t i) {
-    const Decryption& d = data.decryption_;
+    const Decryption& d = data.decryption;
     const std::string& key = d.schedule.firstKey;
     const auto p = writtenFrom(data.firstReading, data.firstWriting, d.codeDigits.size(), key, i);
     const std::string digit = at(d.codeDigits, i);
@@ -326,7 +326,7 @@ Found firstTableUndone(const Data& data, std::size_t i) {
 }
 
 Found codeDigitRead(const Data& data, std::size_t i) {
-    const Decryption& d = data.decryption_;
+    const Decryption& d = data.decryption;
     const std::size_t width = d.schedule.firstKey.size();
     if (width == 0)
         return std::nullopt;
@@ -339,7 +339,7 @@ Found codeDigitRead(const Data& data, std::size_t i) {
 }
 
 Found decodedCharacter(const Data& data, std::size_t k) {
-    const Decryption& d = data.decryption_;
+    const Decryption& d = data.decryption;
     const Checkerboard& board = d.board;
     if (k >= d.decoded.codeStarts.size())
         return std::nullopt;
@@ -383,7 +383,7 @@ Found decodedCharacter(const Data& data, std::size_t k) {
 }
 
 Found readableCharacter(const Data& data, std::size_t k) {
-    const Decryption& d = data.decryption_;
+    const Decryption& d = data.decryption;
     const std::string character = at(d.readable, k);
     const std::string decoded = at(d.decoded.text, k);
     const std::string name = say(tr("Klartext, %1. Zeichen"), {place(k)});
@@ -404,7 +404,7 @@ Found tableValue(const Data& data, Ref value) {
     const std::size_t i = value.index;
     switch (value.quantity) {
     case Quantity::FirstTable:
-        return data.decryption ? firstTableUndone(data, i) : laidOut(data, i);
+        return data.decrypting ? firstTableUndone(data, i) : laidOut(data, i);
     case Quantity::Fill:
         return fillDigit(data, i);
     case Quantity::FirstKeyRanks:
@@ -413,7 +413,7 @@ Found tableValue(const Data& data, Ref value) {
     case Quantity::FirstTransposition:
         return firstTransposed(data, i);
     case Quantity::SecondTable:
-        return data.decryption ? secondTableUndone(data, i) : secondTableCell(data, i);
+        return data.decrypting ? secondTableUndone(data, i) : secondTableCell(data, i);
     case Quantity::Message:
         return messageDigit(data, i);
     case Quantity::Indicator:

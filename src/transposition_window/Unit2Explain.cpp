@@ -41,7 +41,10 @@ cipher::Encryption TForm2::encryptionAsShown() const {
     e.schedule.secondKey = Edit2->str();
     e.schedule.firstLength = common::numberShown(Label1);
     e.schedule.secondLength = common::numberShown(Label2);
-    e.board = FillBoard;
+    // The board the fill was made with; before the fill, the one the main window shows,
+    // whose codes the code text holds.
+    e.board = FillDigits.empty() ? mainWindow_.checkerboardAsShown() : FillBoard;
+    e.cleanText = LaidOutCleanText;
     e.codeText = LaidOutText;
     e.fill = FillDigits;
     e.firstTransposition = TranspositionText;

@@ -328,6 +328,12 @@ private slots:
         QVERIFY(Form2->Label10->text().contains(QStringLiteral("Kenngruppe an Stelle %1: die 6. "
                                                                "Ziffer des Datums ist 7")
                                                     .arg(indicator + 1)));
+        // The code text as the transposition window fetched it.
+        Form2->Memo1->setFocus();
+        QTextCursor inCode = Form2->Memo1->textCursor();
+        inCode.setPosition(3);
+        Form2->Memo1->setTextCursor(inCode);
+        QCOMPARE(Form2->Label10->text(), sentenceOf(run.encryption, {Quantity::CodeText, 3}));
         // A label's character: the first key's third digit.
         showActive(Form1);
         QTest::mouseClick(Form1->Label6, Qt::LeftButton, {},
