@@ -256,21 +256,7 @@ bool CellBoard::moveInOrder(int step, bool crossing) {
 // To the exercise cell in the nearest row above (direction -1) or below (+1), the
 // one nearest to the current cell's column.
 void CellBoard::moveVertically(int direction) {
-    const QRect from = cell(current_).bounds;
-    int best = -1;
-    QPoint bestDistance(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
-    for (const int slot : exerciseOrder_) {
-        const QRect to = cell(slot).bounds;
-        const int rows = (to.top() - from.top()) * direction;
-        if (rows <= 0)
-            continue;
-        const QPoint distance(rows, std::abs(to.left() - from.left()));
-        if (distance.x() < bestDistance.x() ||
-            (distance.x() == bestDistance.x() && distance.y() < bestDistance.y())) {
-            bestDistance = distance;
-            best = slot;
-        }
-    }
+    const int best = nearestInRow(current_, direction, exerciseOrder_);
     if (best >= 0)
         setCurrentCell(best);
 }
