@@ -4,6 +4,7 @@
 #include "session.h"
 
 #include "cipher/groups.h"
+#include "common/table_grid.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "platform/practice/practice.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
 
@@ -316,6 +320,53 @@ void addPracticeStages(std::vector<Stage>& stages) {
                       OneFrameMs});
 }
 
+// ---- Explanations: choosing a value shows its derivation and frames its operands
+// within one frame, also in a table of 1,250 digits and in practice mode.
+
+// A click on the cell, as the mouse gives it: to a board that takes input, else to
+// the group box under it.
+void clickCell(ui::CellBoard* board, int slot) {
+    QWidget* target = board->takesInput() ? static_cast<QWidget*>(board) : board->parentWidget();
+    const QPoint at = board->cellArea(slot).center() +
+                      (board->takesInput() ? QPoint() : board->geometry().topLeft());
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// The second table of 1,250 digits shown, the message below it.
+void secondTableShown() {
+    longCodeTextLaidOut();
+    Form2->BitBtn4->click();
+    Form2->BitBtn5->click();
+    Form2->show();
+}
+
+void addExplanationStages(std::vector<Stage>& stages) {
+    // A cell of the second table's last shown rows: its derivation finds its place in
+    // the writing order of all 1,250 cells.
+    stages.push_back({"Feld gewaehlt, Erklaerung und Rahmen, 1250 Ziffern", secondTableShown,
+                      [] { clickCell(Form2->TranspositionGrid, common::gridSlot(49, 10)); },
+                      OneFrameMs});
+    // A digit of the message: its operands, a cell and its column's rank, are framed.
+    stages.push_back({"Zeichen der Nachricht gewaehlt, 1250 Ziffern",
+                      [] {
+                          secondTableShown();
+                          Form2->activateWindow();
+                          Form2->Memo3->setFocus();
+                          flushRepaint();
+                      },
+                      [] {
+                          QTextCursor caret = Form2->Memo3->textCursor();
+                          caret.setPosition(1000);
+                          Form2->Memo3->setTextCursor(caret);
+                      },
+                      OneFrameMs});
+    stages.push_back({"Feld gewaehlt, 1250 Felder, Uebungsmodus", secondTableAsExercise,
+                      [] { clickCell(Form2->TranspositionGrid, common::gridSlot(49, 10)); },
+                      OneFrameMs});
+}
+
 // "  within 16 ms" or "  OVER 16 ms" for a stage with a budget.
 std::string withinBudget(const Stage& stage, double ms) {
     if (stage.budgetMs <= 0)
@@ -384,6 +435,7 @@ std::vector<Stage> stageTable() {
          [] { Form2->update(); }},
     };
     addPracticeStages(stages);
+    addExplanationStages(stages);
     addHugeTextStages(stages);
     return stages;
 }

@@ -4,7 +4,8 @@
 // (tooltip.png), the main window's help dialog (help.png), the window
 // "Berechnung der Fehlstellen" as ticking its check box after the run opens it
 // (blank-window.png), the second page of the solution sheet of the example
-// "kurze-nachricht.vic" (worksheet.png), a checked exercise of practice mode
+// "kurze-nachricht.vic" (worksheet.png), a chosen value with its operands framed and
+// its explanation (explanation.png), a checked exercise of practice mode
 // (practice.png), and of a class set of that example the first student's task sheet
 // beside its Merkblatt (class-set-task.png) and the first page of the overview
 // (class-set-overview.png).
@@ -21,6 +22,7 @@
 #include "common/exercise_files.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
+#include "main_window/key_grid.h"
 #include "platform/application/offscreen.h"
 #include "platform/controls/help.h"
 #include "support/stage_walk.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -91,7 +94,8 @@ bool saveToolTip(const QString& path) {
 // The main window in practice mode after "Prüfen": the key derivation computed by
 // hand, the first lines right but for two digits, the extension right, the read-out
 // wrong from one digit on, the rest not yet filled in. The picture shows the lower
-// half of the window with the strip that holds the check's caption.
+// half of the window with the strips that hold the check's caption and the line that
+// names the field to fill.
 bool savePractice(const QString& path) {
     const std::string text = Form1->Memo1->str();
     Form1->BitBtn3->click(); // a new run on the same text
@@ -126,8 +130,28 @@ bool savePractice(const QString& path) {
     QApplication::processEvents();
     const QRect area =
         QRect(Form1->GroupBox4->mapTo(Form1, QPoint()), Form1->GroupBox4->size())
-            .united(QRect(Form1->Panel2->mapTo(Form1, QPoint()), Form1->Panel2->size()));
+            .united(QRect(Form1->Panel3->mapTo(Form1, QPoint()), Form1->Panel3->size()));
     return savePicture(Form1->grab(area), path);
+}
+
+// A value chosen in the main window after the run: a digit of H clicked, its operands
+// framed (the digit of G, the index digit and the digit of E2 above it) and its
+// derivation in the explanation line. The picture shows the lower half of the window
+// down to the strip with the line.
+bool saveExplanation(const QString& path) {
+    ui::CellBoard* board = Form1->KeyWorkCells;
+    const QPoint cell = board->cellArea(key_grid::workSlot(key_grid::Substituted, 6)).center();
+    QMouseEvent click(QEvent::MouseButtonPress, cell, board->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(board, &click);
+    Form1->show();
+    QApplication::processEvents();
+    const QRect area =
+        QRect(Form1->GroupBox4->mapTo(Form1, QPoint()), Form1->GroupBox4->size())
+            .united(QRect(Form1->Panel3->mapTo(Form1, QPoint()), Form1->Panel3->size()));
+    const bool saved = savePicture(Form1->grab(area), path);
+    Form1->Explanation->clear();
+    return saved;
 }
 
 // The main window's help dialog as F1 opens it.
@@ -266,6 +290,7 @@ int main(int argc, char* argv[]) {
           saveHelp(folder + QStringLiteral("/help.png")) &&
           saveBlankWindow(folder + QStringLiteral("/blank-window.png")) &&
           saveWorksheet(folder + QStringLiteral("/worksheet.png")) && saveClassSet(folder) &&
+          saveExplanation(folder + QStringLiteral("/explanation.png")) &&
           savePractice(folder + QStringLiteral("/practice.png"))));
     return ok ? 0 : 1;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view Signs = "./";
 
 bool isBlank(const Checkerboard& board, int column) {
-    return column == board.firstBlank || column == board.secondBlank;
+    return isRowDigit(column, board);
 }
 
 // The first eight distinct keyword letters, left to right around the blank columns.
@@ -33,23 +33,20 @@ void placeKeywordLetters(Checkerboard& board, std::string_view keyword) {
 }
 
 // The letters the keyword left over, in the order of the rest alphabet.
-std::string restLetters(const Checkerboard& board, RestOrder order) {
+std::string restLetters(std::string_view keywordLetters, RestOrder order) {
     std::string rest;
     for (const char letter : LetterOrder)
-        if (board.keywordLetters.find(letter) == std::string::npos)
+        if (keywordLetters.find(letter) == std::string::npos)
             rest.push_back(letter);
     if (order == RestOrder::Reversed)
         return {rest.rbegin(), rest.rend()};
     return rest;
 }
 
-// Reversed: "/" "." in the first two lower cells, then the rest letters from "Z"
-// down; direct: the rest letters from "A" up, then "." "/". The sequence lists the
-// signs as ".", "/" in both orders, before or after the letters.
+// The sequence lists the signs as ".", "/" in both orders, before or after the letters.
 void placeRestAlphabet(Checkerboard& board, RestOrder order) {
-    const std::string rest = restLetters(board, order);
-    const std::string lower =
-        order == RestOrder::Reversed ? "/." + rest : rest + std::string(Signs);
+    const std::string rest = restLetters(board.keywordLetters, order);
+    const std::string lower = lowerRowCharacters(board.keywordLetters, order);
     for (std::size_t i = 0; i < board.lowerRows.size() && i < lower.size(); ++i)
         board.lowerRows[i] = std::string(1, lower[i]);
     board.sequence +=
@@ -61,6 +58,13 @@ bool isBlankPosition(int position) {
 }
 
 } // namespace
+
+// Reversed: "/" "." in the first two lower cells, then the rest letters from "Z"
+// down; direct: the rest letters from "A" up, then "." "/".
+std::string lowerRowCharacters(std::string_view keywordLetters, RestOrder order) {
+    const std::string rest = restLetters(keywordLetters, order);
+    return order == RestOrder::Reversed ? "/." + rest : rest + std::string(Signs);
+}
 
 std::optional<Error> keywordFault(std::string_view keyword) {
     if (keyword.empty())
@@ -115,19 +119,34 @@ std::optional<Error> rowLabelFault(std::string_view firstLabel, std::string_view
                    ". Erst \"Keyword anwenden\" noch einmal, dann \"ENCODING\".");
 }
 
-std::optional<Code> encodeCharacter(std::string_view character, const Checkerboard& board) {
+bool isRowDigit(int digit, const Checkerboard& board) {
+    return digit == board.firstBlank || digit == board.secondBlank;
+}
+
+std::optional<BoardCell> findCharacter(std::string_view character, const Checkerboard& board) {
     if (character.empty())
         return std::nullopt; // the blank columns hold the empty text, which codes nothing
     for (int c = BoardColumns - 1; c >= 0; --c)
         if (board.topRow[static_cast<std::size_t>(c)] == character)
-            return Code{std::to_string(c), CodeKind::TopRow};
-    for (int m = 2 * BoardColumns - 1; m >= 0; --m) {
-        if (board.lowerRows[static_cast<std::size_t>(m)] != character)
-            continue;
-        const int row = m < BoardColumns ? board.firstBlank : board.secondBlank;
-        return Code{std::to_string(row) + std::to_string(m % BoardColumns), CodeKind::LowerRow};
-    }
+            return BoardCell{CodeKind::TopRow, c};
+    for (int m = 2 * BoardColumns - 1; m >= 0; --m)
+        if (board.lowerRows[static_cast<std::size_t>(m)] == character)
+            return BoardCell{CodeKind::LowerRow, m % BoardColumns, m};
     return std::nullopt;
+}
+
+Code codeOf(const BoardCell& cell, const Checkerboard& board) {
+    if (cell.kind == CodeKind::TopRow)
+        return {std::to_string(cell.column), CodeKind::TopRow};
+    const int row = cell.lower < BoardColumns ? board.firstBlank : board.secondBlank;
+    return {std::to_string(row) + std::to_string(cell.column), CodeKind::LowerRow};
+}
+
+std::optional<Code> encodeCharacter(std::string_view character, const Checkerboard& board) {
+    const auto cell = findCharacter(character, board);
+    if (!cell)
+        return std::nullopt;
+    return codeOf(*cell, board);
 }
 
 std::string encode(std::string_view text, const Checkerboard& board) {
@@ -149,6 +168,7 @@ Result<Decoded> decode(std::string_view digits, const Checkerboard& board) {
                            " das Zeichen \"" + std::string(1, digits[i]) +
                            "\", das keine Ziffer ist.");
         const int digit = digits[i] - '0';
+        const std::size_t start = i;
         std::string cell;
         if (isBlank(board, digit)) {
             if (i + 1 == digits.size()) {
@@ -167,6 +187,7 @@ Result<Decoded> decode(std::string_view digits, const Checkerboard& board) {
             return refusal("Der Code an Stelle " + std::to_string(i + 1) +
                            " nennt ein leeres Feld der VIC-Code-Tabelle.");
         decoded.text += cell;
+        decoded.codeStarts.push_back(start);
     }
     return decoded;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cipher {
 
@@ -33,6 +34,11 @@ struct Checkerboard {
     std::string keywordLetters; // the distinct keyword letters of the top row, in order
     std::string sequence;       // the letters and signs in the order they were placed
 };
+
+// The lower rows' characters in cell order (Checkerboard::lowerRows) for the distinct
+// keyword letters of the top row: the rest letters (every letter not among them) and
+// the signs "." and "/", in the order `order` gives them.
+[[nodiscard]] std::string lowerRowCharacters(std::string_view keywordLetters, RestOrder order);
 
 // Why a keyword cannot fill the board, or nothing when it can: it must hold at
 // least eight distinct letters and nothing but the capitals A to Z.
@@ -77,6 +83,27 @@ struct Code {
     CodeKind kind;
 };
 
+// A character's cell on the board: a column of the top row, or cell `lower` (0 to
+// 19, as Checkerboard::lowerRows counts) of the lower rows.
+struct BoardCell {
+    CodeKind kind;
+    int column;
+    int lower = -1;
+};
+
+// The cell of one character (compared with the cells' texts exactly); nothing when
+// it stands on no cell. Should a character stand on several cells, the last one
+// counts.
+[[nodiscard]] std::optional<BoardCell> findCharacter(std::string_view character,
+                                                     const Checkerboard& board);
+
+// The code of a board cell: its column, or its row's blank digit and its column.
+[[nodiscard]] Code codeOf(const BoardCell& cell, const Checkerboard& board);
+
+// Whether a code digit starts a two-digit code: it is one of the two blank
+// positions, the labels of the lower rows.
+[[nodiscard]] bool isRowDigit(int digit, const Checkerboard& board);
+
 // The code of one character (compared with the cells' texts exactly); nothing when
 // it stands on no cell. Should a character stand on several cells, the last one
 // counts.
@@ -89,8 +116,9 @@ struct Code {
 // ---- Decoding
 
 struct Decoded {
-    std::string text;             // in the cipher alphabet: "A"-"Z", "." and "/"
-    bool droppedRowDigit = false; // a last blank digit without its column digit (the fill)
+    std::string text;                    // in the cipher alphabet: "A"-"Z", "." and "/"
+    bool droppedRowDigit = false;        // a last blank digit without its column digit (the fill)
+    std::vector<std::size_t> codeStarts; // where each character's code begins in the digits
 };
 
 // The digits read back through the board: a blank digit and the digit after it

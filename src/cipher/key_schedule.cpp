@@ -68,8 +68,8 @@ Digits chainAddition(const Digits& seed, std::size_t count, const DigitSink& put
     sequence.reserve(seed.size() + count);
     const std::size_t span = seed.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t m = span + k;
-        sequence.push_back(AddMod10(sequence[m - span], sequence[m - span + 1]));
+        const ChainOperands added = chainOperands(k);
+        sequence.push_back(AddMod10(sequence[added.first], sequence[added.second]));
         if (put)
             put(k, sequence.back());
     }
@@ -90,13 +90,18 @@ Digits orderNumbers(const Digits& row, std::string_view order) {
     return numbers;
 }
 
+std::optional<std::size_t> substitutionColumn(const std::string& digit, const Digits& index) {
+    const auto column = std::find(index.begin(), index.end(), digit);
+    if (column == index.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(column - index.begin());
+}
+
 Digits substitute(const Digits& digits, const Digits& index, const Digits& through) {
     Digits substituted;
     for (const auto& digit : digits) {
-        const auto column = std::find(index.begin(), index.end(), digit);
-        const auto j = static_cast<std::size_t>(column - index.begin());
-        substituted.push_back(column != index.end() && j < through.size() ? through[j]
-                                                                          : std::string());
+        const auto j = substitutionColumn(digit, index);
+        substituted.push_back(j && *j < through.size() ? through[*j] : std::string());
     }
     return substituted;
 }

@@ -49,6 +49,17 @@ Digits digitwiseSum(const Digits& a, const Digits& b, const DigitSink& put = {})
 // new digits only; put receives them counted from 0.
 Digits chainAddition(const Digits& seed, std::size_t count, const DigitSink& put = {});
 
+// The two digits that new digit k (from 0) of a chain addition adds, as places in
+// the seed followed by the new digits (from 0): those span and span - 1 places
+// before it, for a seed of span digits.
+struct ChainOperands {
+    std::size_t first;
+    std::size_t second;
+};
+[[nodiscard]] constexpr ChainOperands chainOperands(std::size_t k) {
+    return {k, k + 1};
+}
+
 // Letters `first` to `first + HalfLetters - 1` of the cleaned phrase (counted
 // from 1), the empty text beyond its end.
 [[nodiscard]] Digits phraseHalf(std::string_view phrase, std::size_t first);
@@ -60,6 +71,9 @@ Digits chainAddition(const Digits& seed, std::size_t count, const DigitSink& put
 // H[i]: the `through` item in the column whose `index` text equals digits[i];
 // the empty text when no column matches.
 [[nodiscard]] Digits substitute(const Digits& digits, const Digits& index, const Digits& through);
+// The column whose `index` text is the digit, or nothing.
+[[nodiscard]] std::optional<std::size_t> substitutionColumn(const std::string& digit,
+                                                            const Digits& index);
 
 // The agent number as the lengths use it: a text of up to two characters as
 // typed, of a longer one its characters 2 and 3.

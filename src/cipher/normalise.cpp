@@ -71,27 +71,46 @@ std::string_view replacementWord(unsigned char c, NormaliseVariant variant) {
     }
 }
 
-} // namespace
-
-// One pass from left to right that appends to a fresh text. This is the same as rewriting
-// the text in place: after a deletion the next character is examined, which is the next
-// input character, and an inserted word is stepped over, never examined again (so its "/"
+// One pass from left to right that hands each input character's cleaned form to
+// `append` with the character's place. This is the same as rewriting the text in
+// place: after a deletion the next character is examined, which is the next input
+// character, and an inserted word is stepped over, never examined again (so its "/"
 // stays although "/" is no allowed character). Linear in the length of the text.
-std::string NormaliseText(const std::string& text, NormaliseVariant variant) {
-    std::string cleaned;
-    cleaned.reserve(text.size());
-    for (const char raw : text) {
+template <class Append>
+void normalise(const std::string& text, NormaliseVariant variant, Append append) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         // Only "a"-"z" are upper-cased; "ä", "ö" and "ü" are spelled out by the word table.
-        const auto c = static_cast<unsigned char>(rtl::upperAscii(raw));
+        const auto c = static_cast<unsigned char>(rtl::upperAscii(text[i]));
         if (!isAllowed(c, variant))
             continue;
         const std::string_view word = replacementWord(c, variant);
-        if (word.empty())
-            cleaned.push_back(static_cast<char>(c));
-        else
-            cleaned.append(word);
+        const char kept = static_cast<char>(c);
+        append(i, word.empty() ? std::string_view(&kept, 1) : word);
     }
+}
+
+} // namespace
+
+std::string NormaliseText(const std::string& text, NormaliseVariant variant) {
+    std::string cleaned;
+    cleaned.reserve(text.size());
+    normalise(text, variant, [&cleaned](std::size_t, std::string_view piece) {
+        if (piece.size() == 1)
+            cleaned.push_back(piece.front());
+        else
+            cleaned.append(piece);
+    });
     return cleaned;
+}
+
+std::vector<CleanSource> cleaningSources(const std::string& text, NormaliseVariant variant) {
+    std::vector<CleanSource> sources;
+    sources.reserve(text.size());
+    normalise(text, variant, [&sources](std::size_t input, std::string_view piece) {
+        for (std::size_t k = 0; k < piece.size(); ++k)
+            sources.push_back({input, k, piece.size()});
+    });
+    return sources;
 }
 
 } // namespace cipher

@@ -17,23 +17,6 @@ namespace {
 
 constexpr std::size_t GroupSize = 5;
 
-// The key's columns in reading order: the column ranked 1 first, then 2, and so
-// on; characters that are no digits (rank 0) after them, left to right, so that
-// every column is read exactly once whatever the key holds.
-std::vector<std::size_t> columnOrder(std::string_view key) {
-    const std::vector<int> ranks = rankKey(key);
-    std::vector<std::size_t> order(key.size());
-    std::size_t nextUnranked = static_cast<std::size_t>(
-        std::count_if(ranks.begin(), ranks.end(), [](int r) { return r > 0; }));
-    for (std::size_t column = 0; column < ranks.size(); ++column) {
-        if (ranks[column] > 0)
-            order[static_cast<std::size_t>(ranks[column] - 1)] = column;
-        else
-            order[nextUnranked++] = column;
-    }
-    return order;
-}
-
 // Marks the cells of one triangle whose top row is `top` and whose top row begins
 // at column `start`: each row one column further right, down to the row that
 // covers the last column alone. Gives the row after that last row.
@@ -46,30 +29,8 @@ int markTriangle(DisruptedTable& table, int top, int start) {
     return row;
 }
 
-// The cells' indices in the order the text is written in: the cells outside the
-// triangles row by row, then the triangle cells row by row.
-std::vector<std::size_t> fillOrder(const DisruptedTable& table) {
-    const auto length = static_cast<std::size_t>(table.length);
-    std::vector<std::size_t> order;
-    order.reserve(length);
-    for (std::size_t cell = 0; cell < length; ++cell)
-        if (!table.triangle[cell])
-            order.push_back(cell);
-    for (std::size_t cell = 0; cell < length; ++cell)
-        if (table.triangle[cell])
-            order.push_back(cell);
-    return order;
-}
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-// The index of the d-th group from the end among `count` groups, the first when
-// there are fewer; a distance below 1 counts as 1.
-std::size_t indicatorIndex(std::size_t count, int distance) {
-    const auto d = static_cast<std::size_t>(std::max(distance, 1));
-    return count >= d ? count - d : 0;
 }
 
 constexpr std::size_t QuotedGroupDigits = 10; // a longer group is quoted by its start
@@ -158,27 +119,49 @@ std::optional<Error> checkMessage(std::string_view message,
 
 // ---- Reading and writing a table by columns
 
-std::string readColumns(std::string_view table, std::string_view key) {
+// Characters that are no digits (rank 0) come after the ranked columns, left to
+// right, so that every column is read exactly once whatever the key holds.
+std::vector<std::size_t> columnOrder(std::string_view key) {
+    const std::vector<int> ranks = rankKey(key);
+    std::vector<std::size_t> order(key.size());
+    std::size_t nextUnranked = static_cast<std::size_t>(
+        std::count_if(ranks.begin(), ranks.end(), [](int r) { return r > 0; }));
+    for (std::size_t column = 0; column < ranks.size(); ++column) {
+        if (ranks[column] > 0)
+            order[static_cast<std::size_t>(ranks[column] - 1)] = column;
+        else
+            order[nextUnranked++] = column;
+    }
+    return order;
+}
+
+std::vector<std::size_t> readingOrder(std::size_t length, std::string_view key) {
     const std::size_t width = key.size();
-    std::string text;
+    std::vector<std::size_t> order;
     if (width == 0)
-        return text;
-    text.reserve(table.size());
+        return order;
+    order.reserve(length);
     for (const std::size_t column : columnOrder(key))
-        for (std::size_t cell = column; cell < table.size(); cell += width)
-            text.push_back(table[cell]);
+        for (std::size_t cell = column; cell < length; cell += width)
+            order.push_back(cell);
+    return order;
+}
+
+std::string readColumns(std::string_view table, std::string_view key) {
+    std::string text;
+    text.reserve(table.size());
+    for (const std::size_t cell : readingOrder(table.size(), key))
+        text.push_back(table[cell]);
     return text;
 }
 
 std::string writeColumns(std::string_view text, std::string_view key) {
-    const std::size_t width = key.size();
-    if (width == 0)
+    if (key.empty())
         return {};
     std::string table(text.size(), ' ');
     std::size_t next = 0;
-    for (const std::size_t column : columnOrder(key))
-        for (std::size_t cell = column; cell < table.size(); cell += width)
-            table[cell] = text[next++];
+    for (const std::size_t cell : readingOrder(table.size(), key))
+        table[cell] = text[next++];
     return table;
 }
 
@@ -222,9 +205,22 @@ DisruptedTable disruptedTable(std::size_t length, std::string_view key) {
     return table;
 }
 
+std::vector<std::size_t> disruptedOrder(const DisruptedTable& table) {
+    const auto length = static_cast<std::size_t>(table.length);
+    std::vector<std::size_t> order;
+    order.reserve(length);
+    for (std::size_t cell = 0; cell < length; ++cell)
+        if (!table.triangle[cell])
+            order.push_back(cell);
+    for (std::size_t cell = 0; cell < length; ++cell)
+        if (table.triangle[cell])
+            order.push_back(cell);
+    return order;
+}
+
 std::string fillDisruptedTable(std::string_view text, const DisruptedTable& table) {
     std::string cells(static_cast<std::size_t>(table.length), ' ');
-    const std::vector<std::size_t> order = fillOrder(table);
+    const std::vector<std::size_t> order = disruptedOrder(table);
     const std::size_t count = std::min(order.size(), text.size());
     for (std::size_t i = 0; i < count; ++i)
         cells[order[i]] = text[i];
@@ -234,7 +230,7 @@ std::string fillDisruptedTable(std::string_view text, const DisruptedTable& tabl
 std::string readDisruptedTable(std::string_view cells, const DisruptedTable& table) {
     std::string text;
     text.reserve(static_cast<std::size_t>(table.length));
-    for (const std::size_t cell : fillOrder(table))
+    for (const std::size_t cell : disruptedOrder(table))
         text.push_back(cell < cells.size() ? cells[cell] : ' ');
     return text;
 }
@@ -249,18 +245,30 @@ std::string disruptedUntranspose(std::string_view text, std::string_view key) {
 
 // ---- Fill before the first transposition
 
+std::size_t missingDigits(std::size_t length) {
+    return (GroupSize - length % GroupSize) % GroupSize;
+}
+
+std::size_t fillStopCodes(std::size_t length, std::size_t codeLength) {
+    return codeLength == 0 ? 0 : missingDigits(length) / codeLength;
+}
+
 std::string fillDigits(std::size_t length, std::string_view fullStopCode, char firstBlank) {
-    const std::size_t missing = (GroupSize - length % GroupSize) % GroupSize;
+    const std::size_t missing = missingDigits(length);
     std::string fill;
     fill.reserve(missing);
-    if (!fullStopCode.empty())
-        while (fill.size() + fullStopCode.size() <= missing)
-            fill += fullStopCode;
+    for (std::size_t code = 0; code < fillStopCodes(length, fullStopCode.size()); ++code)
+        fill += fullStopCode;
     fill.append(missing - fill.size(), firstBlank);
     return fill;
 }
 
 // ---- Indicator group
+
+std::size_t indicatorIndex(std::size_t count, int distance) {
+    const auto d = static_cast<std::size_t>(std::max(distance, 1));
+    return count >= d ? count - d : 0;
+}
 
 int indicatorDistance(char sixthDateDigit) {
     if (!rtl::isDigit(sixthDateDigit))

@@ -24,6 +24,14 @@ namespace cipher {
 
 // ---- Reading and writing a table by columns
 
+// The key's columns in reading order: the column ranked 1 first, then 2, and so on;
+// those of characters that are no digits after them, left to right.
+[[nodiscard]] std::vector<std::size_t> columnOrder(std::string_view key);
+
+// The cells of a row-by-row table of `length` cells under the key in the order its
+// columns are read: column by column in rank order, each from top to bottom.
+[[nodiscard]] std::vector<std::size_t> readingOrder(std::size_t length, std::string_view key);
+
 // The columns of the row-by-row table, each read top to bottom, in rank order.
 // An empty key gives the empty text.
 [[nodiscard]] std::string readColumns(std::string_view table, std::string_view key);
@@ -57,6 +65,10 @@ struct DisruptedTable {
 };
 [[nodiscard]] DisruptedTable disruptedTable(std::size_t length, std::string_view key);
 
+// The cells' indices in the order the text is written in: the cells outside the
+// triangles row by row, then the triangle cells row by row.
+[[nodiscard]] std::vector<std::size_t> disruptedOrder(const DisruptedTable& table);
+
 // The table's cells row by row after the text is written in: first the cells
 // outside the triangles row by row, then the triangle cells row by row. The text
 // is meant to be table.length characters long; cells past a shorter text stay
@@ -80,6 +92,10 @@ struct DisruptedTable {
 // of another length fits as often as it does; `firstBlank` fills what is left.)
 [[nodiscard]] std::string fillDigits(std::size_t length, std::string_view fullStopCode,
                                      char firstBlank);
+// The digits missing from a code text of `length` digits to a multiple of five, and
+// how many codes of `codeLength` digits the fill begins with.
+[[nodiscard]] std::size_t missingDigits(std::size_t length);
+[[nodiscard]] std::size_t fillStopCodes(std::size_t length, std::size_t codeLength);
 
 // ---- Indicator group
 
@@ -96,6 +112,10 @@ struct Message {
     // The groups separated by single blanks.
     [[nodiscard]] std::string text() const;
 };
+
+// The index of the indicator group, the d-th from the end among `count` groups, the
+// first when there are fewer; a distance below 1 counts as 1.
+[[nodiscard]] std::size_t indicatorIndex(std::size_t count, int distance);
 
 // The digits in groups of five (the last group may be shorter) with the indicator
 // group inserted as the d-th group from the end; first when there are fewer groups.

@@ -118,10 +118,38 @@ Json tableFields(const cipher::DisruptedTable& table, std::string_view cells) {
     return {{"width", table.width}, {"rows", rows}, {"triangle", triangle}};
 }
 
-// The object as text in the layout, with a line break at the end.
+Json derivationsFields(const cipher::Explainer& explainer) {
+    Json lines = Json::array();
+    for (const cipher::Line& line : explainer.lines()) {
+        Json values = Json::array();
+        for (const cipher::Derivation& value : line.values) {
+            Json operands = Json::array();
+            for (const cipher::Operand& operand : value.operands)
+                operands.push_back({{"quantity", cipher::quantityName(operand.ref.quantity)},
+                                    {"index", operand.ref.index},
+                                    {"text", operand.text}});
+            values.push_back({{"index", value.value.index},
+                              {"result", value.result},
+                              {"rule", cipher::ruleName(value.rule)},
+                              {"operands", operands},
+                              {"sentence", value.sentence}});
+        }
+        lines.push_back({{"quantity", cipher::quantityName(line.quantity)},
+                         {"label", line.label},
+                         {"rule", line.rule},
+                         {"values", values}});
+    }
+    return lines;
+}
+
+// The object as text in the layout, with a line break at the end; with an explainer,
+// its derivations as the last field.
 struct Text {
     JsonLayout layout;
-    std::string operator()(const Json& json) const {
+    const cipher::Explainer* explained;
+    std::string operator()(Json json) const {
+        if (explained != nullptr)
+            json["derivations"] = derivationsFields(*explained);
         return json.dump(layout == JsonLayout::OneLine ? -1 : 2) + "\n";
     }
 };
@@ -129,8 +157,8 @@ struct Text {
 } // namespace
 
 std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encryption& e,
-                           JsonLayout layout) {
-    const Text text{layout};
+                           JsonLayout layout, const cipher::Explainer* explained) {
+    const Text text{layout, explained};
     return text({
         {"command", "encrypt"},
         {"key", keyJson(withBlanksOf(key, e.board), {})},
@@ -153,8 +181,8 @@ std::string encryptionJson(const cipher::KeyMaterial& key, const cipher::Encrypt
 }
 
 std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decryption& d,
-                           JsonLayout layout) {
-    const Text text{layout};
+                           JsonLayout layout, const cipher::Explainer* explained) {
+    const Text text{layout, explained};
     return text({
         {"command", "decrypt"},
         {"key", keyJson(withBlanksOf(key, d.board), {.random = false})},
@@ -176,8 +204,8 @@ std::string decryptionJson(const cipher::KeyMaterial& key, const cipher::Decrypt
 }
 
 std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedule& schedule,
-                         JsonLayout layout) {
-    const Text text{layout};
+                         JsonLayout layout, const cipher::Explainer* explained) {
+    const Text text{layout, explained};
     return text({
         {"command", "schedule"},
         {"key", keyJson(key, {.board = false})},
@@ -186,9 +214,10 @@ std::string scheduleJson(const cipher::KeyMaterial& key, const cipher::KeySchedu
 }
 
 std::string checkerboardJson(const cipher::KeyMaterial& key, const cipher::Checkerboard& board,
-                             const std::optional<cipher::BlankRanking>& blanks) {
+                             const std::optional<cipher::BlankRanking>& blanks,
+                             const cipher::Explainer* explained) {
     const bool automatic = key.automaticBlanks;
-    const Text text{JsonLayout::Indented};
+    const Text text{JsonLayout::Indented, explained};
     return text({
         {"command", "checkerboard"},
         {"key", keyJson(withBlanksOf(key, board), {.schedule = automatic, .random = automatic})},

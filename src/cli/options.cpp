@@ -92,7 +92,7 @@ std::optional<std::string> storeFlag(Options& o, const std::string&) {
 
 constexpr unsigned KeyCommands = ForEncrypt | ForDecrypt | ForCheckerboard;
 
-const std::array<KnownOption, 14> KnownOptions{{
+const std::array<KnownOption, 15> KnownOptions{{
     {"--text", true, ForEncrypt | ForDecrypt, storeText<&Options::text>},
     {"--file", true, ForAll, storeText<&Options::file>},
     {"--keyword", true, KeyCommands, storeText<&Options::keyword>},
@@ -108,6 +108,7 @@ const std::array<KnownOption, 14> KnownOptions{{
     {"--json", false, ForAll, storeFlag<&Options::json>},
     {"--lang", true, ForAll, storeLanguage},
     {"--jsonl", false, ForEncrypt | ForDecrypt | ForSchedule, storeFlag<&Options::jsonLines>},
+    {"--explain", false, ForAll, storeFlag<&Options::explain>},
 }};
 
 const KnownOption* knownOption(std::string_view name) {
@@ -220,6 +221,8 @@ private:
         else if (options_.jsonLines && (options_.steps || options_.json))
             fail(i18n::format(i18n::tr("%1 und --jsonl schließen einander aus."),
                               {options_.steps ? "--steps" : "--json"}));
+        else if (options_.steps && options_.explain)
+            fail(i18n::tr("--steps und --explain schließen einander aus."));
     }
 
     void fail(std::string message) {
@@ -299,6 +302,9 @@ Der VIC-Code im Terminal, mit denselben Rechenschritten wie die Fenster von vic-
   --file DATEI    Schlüsselmaterial und Text aus einer Übungsdatei (.vic);
                   Optionen der Befehlszeile gehen ihr vor
   --steps         jeden Zwischenwert Stufe für Stufe (encrypt, decrypt)
+  --explain       jeden Wert mit seiner Herleitung: Regel, Operanden, Ergebnis,
+                  eine Zeile je Wert, nach den Zeilen der Rechnung geordnet;
+                  mit --json als Feld "derivations"
   --json          die ganze Rechnung als ein JSON-Objekt
   --jsonl         viele Übungen auf einmal (encrypt, decrypt, schedule): je Zeile
                   eine Übungsdatei als JSON, von der Standardeingabe oder aus der

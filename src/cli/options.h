@@ -36,6 +36,7 @@ struct Options {
     bool json = false;
     std::optional<i18n::Language> language; // --lang
     bool jsonLines = false; // the batch mode: one exercise a line, one JSON result a line
+    bool explain = false;   // every value with its derivation
 };
 
 enum class Request { Help, Version };

@@ -314,4 +314,14 @@ void writeDecryptionSteps(std::ostream& out, const cipher::Decryption& d) {
     field(out, "Klartext, \"/\" als Leerzeichen", rtl::utf8Of(d.readable));
 }
 
+void writeExplanation(std::ostream& out, const cipher::Explainer& explainer) {
+    bool first = true;
+    for (const cipher::Line& line : explainer.lines()) {
+        out << (first ? "" : "\n") << line.rule << '\n';
+        for (const cipher::Derivation& value : line.values)
+            out << "  " << value.sentence << '\n';
+        first = false;
+    }
+}
+
 } // namespace cli

@@ -6,6 +6,7 @@
 #include "options.h"
 #include "report.h"
 
+#include "cipher/derivation.h"
 #include "cipher/key_schedule.h"
 #include "cipher/transposition.h"
 #include "runtime/codepage.h"
@@ -20,6 +21,25 @@
 namespace cli {
 
 namespace {
+
+// The explanation of a result, with --explain.
+template <class... Computation>
+std::optional<cipher::Explainer> explained(const Options& o, const Computation&... computation) {
+    if (!o.explain)
+        return std::nullopt;
+    return cipher::Explainer(computation...);
+}
+
+template <class Write>
+std::string written(Write write) {
+    std::ostringstream out;
+    write(out);
+    return std::move(out).str();
+}
+
+std::string explanationText(const cipher::Explainer& explainer) {
+    return written([&](std::ostream& out) { writeExplanation(out, explainer); });
+}
 
 class Run {
 public:
@@ -118,8 +138,11 @@ private:
         CommandOutput output;
         if (const auto notice = cipher::textBoardNotice(e->cleanText.size()))
             output.notice = rtl::utf8Of(*notice);
+        const auto explainer = explained(o, *e, key, std::get<std::string>(text));
         if (wantsJson())
-            output.text = encryptionJson(key, *e, layout_);
+            output.text = encryptionJson(key, *e, layout_, explainer ? &*explainer : nullptr);
+        else if (explainer)
+            output.text = explanationText(*explainer);
         else if (o.steps)
             output.text = written([&](std::ostream& out) { writeEncryptionSteps(out, *e); });
         else
@@ -140,8 +163,12 @@ private:
         const auto d = cipher::decrypt(text, key);
         if (!d)
             return refusal(d.error());
+        const auto explainer = explained(o, *d, key);
         if (wantsJson())
-            return CommandOutput{decryptionJson(key, *d, layout_), {}};
+            return CommandOutput{
+                decryptionJson(key, *d, layout_, explainer ? &*explainer : nullptr), {}};
+        if (explainer)
+            return CommandOutput{explanationText(*explainer), {}};
         if (o.steps)
             return CommandOutput{written([&](std::ostream& out) { writeDecryptionSteps(out, *d); }),
                                  {}};
@@ -152,8 +179,12 @@ private:
         const auto s = cipher::deriveKeySchedule(key.phrase, key.date, key.random, key.agent);
         if (!s)
             return refusal(s.error());
+        const auto explainer = explained(o, *s, key);
         if (wantsJson())
-            return CommandOutput{scheduleJson(key, *s, layout_), {}};
+            return CommandOutput{scheduleJson(key, *s, layout_, explainer ? &*explainer : nullptr),
+                                 {}};
+        if (explainer)
+            return CommandOutput{explanationText(*explainer), {}};
         return CommandOutput{written([&](std::ostream& out) { writeSchedule(out, *s); }), {}};
     }
 
@@ -170,8 +201,12 @@ private:
         const auto board = cipher::checkerboardFor(key, schedule, blanks);
         if (!board)
             return refusal(board.error());
+        const auto explainer = explained(o, *board, key, blanks);
         if (wantsJson())
-            return CommandOutput{checkerboardJson(key, *board, blanks), {}};
+            return CommandOutput{
+                checkerboardJson(key, *board, blanks, explainer ? &*explainer : nullptr), {}};
+        if (explainer)
+            return CommandOutput{explanationText(*explainer), {}};
         return CommandOutput{
             written([&](std::ostream& out) { writeCheckerboard(out, *board, blanks); }), {}};
     }
@@ -181,13 +216,6 @@ private:
     // The engine's refusal, in the words a window shows.
     static Failure refusal(const cipher::Error& error) {
         return {Refused, rtl::utf8Of(error.message)};
-    }
-
-    template <class Write>
-    static std::string written(Write write) {
-        std::ostringstream out;
-        write(out);
-        return std::move(out).str();
     }
 
     const Options& o;

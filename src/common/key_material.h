@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cipher/checkerboard.h"
+#include "cipher/key_schedule.h"
 
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     // The random number and the date as the key derivation used them: its cells.
     [[nodiscard]] virtual std::string derivedRandomNumber() const = 0;
     [[nodiscard]] virtual std::string derivedDate() const = 0;
+    // Every line of the key derivation as its cells and captions show it, for the
+    // explanations of the values the other windows take from it.
+    [[nodiscard]] virtual cipher::KeySchedule scheduleAsShown() const = 0;
 
     // ---- The encoding
     [[nodiscard]] virtual std::string codeText() const = 0;

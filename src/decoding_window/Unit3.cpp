@@ -82,11 +82,11 @@ BoardLayout keyCells(const char* name, QWidget* parent, int top) {
 } // namespace
 
 TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
-    : Form(QStringLiteral("Form3"), QStringLiteral("DER VIC-Code - Decoding"), {24, 40, 1856, 896})
+    : Form(QStringLiteral("Form3"), QStringLiteral("DER VIC-Code - Decoding"), {24, 40, 1856, 968})
     , mainWindow_(mainWindow) {
-    Panel1 = new Panel(this, "Panel1", {8, 8, 1824, 849});
-    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 10, 857, 830}, "Decodier-Tabelle");
-    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 10, 928, 830}, "Steuerbox");
+    Panel1 = new Panel(this, "Panel1", {8, 8, 1824, 921});
+    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 10, 857, 902}, "Decodier-Tabelle");
+    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 10, 928, 902}, "Steuerbox");
     buildMessageBox();
     buildKeyMaterialBox();
     buildSteps();
@@ -97,6 +97,7 @@ TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
     FormCreate();
     clearResults(); // the start captions
     attachPractice();
+    attachExplanations();
     addExplanations();
 }
 
@@ -173,7 +174,7 @@ void TForm3::buildSteps() {
     Label17 = caption("Label17", 630);
     Memo5 = resultMemo(GroupBox2, "Memo5", {x, 648, width, 100}, clGreen, clWhite, "Klartext");
     Label4 = wrappedLabel(GroupBox2, "Label4", {x, 756, width, 50}, boldCaption(clGreen));
-    BitBtn1 = new BitButton(GroupBox2, "BitBtn1", {8, 797, 209, 25}, ButtonKind::Close);
+    BitBtn1 = new BitButton(GroupBox2, "BitBtn1", {8, 869, 209, 25}, ButtonKind::Close);
 
     disableLaterSteps();
 }

@@ -8,11 +8,13 @@
 #include "cipher/key_schedule.h"
 #include "cipher/pipeline.h"
 #include "cipher/transposition.h"
+#include "common/explanations.h"
 #include "common/key_material.h"
 #include "platform/application/application.h"
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"
+#include "platform/explain/explain.h"
 #include "platform/practice/practice.h"
 
 #include <optional>
@@ -96,6 +98,10 @@ public:
     ui::BitButton* BitBtn9;  // "Lösung zeigen"
     ui::Label* Label18;      // what the check found
     ui::PracticeLayer* Practice;
+    // The explanation of the chosen value, below the steps, and "Tipp" (Unit3Explain.cpp)
+    ui::Label* Label19;      // the explanation line
+    ui::BitButton* BitBtn10; // "Tipp"
+    ui::ExplainLayer* Explanation;
 
     // ---- cell boards, built by FormCreate
     ui::CellBoard* DecodeGrid;        // 50 rows x 50 columns
@@ -113,13 +119,16 @@ public:
     void FormCreate();
     void addExplanations(); // tooltips and the help page (Unit3Help.cpp)
     void attachPractice();  // practice mode's controls and what it covers (Unit3Practice.cpp)
-    void BitBtn2Click();    // "Kenngruppe herauslösen"
-    void BitBtn3Click();    // "Schlüssel ableiten"
-    void BitBtn4Click();    // "Tausch 2 rückgängig"
-    void BitBtn5Click();    // "Spalten-Transposition rückgängig"
-    void BitBtn6Click();    // "Tabelle rückwärts anwenden"
-    void BitBtn7Click();    // "Klartext"
-    void Memo1Change();     // the received message edited: every result goes
+    // The explanation line, "Tipp" and where the window shows the engine's values
+    // (Unit3Explain.cpp)
+    void attachExplanations();
+    void BitBtn2Click(); // "Kenngruppe herauslösen"
+    void BitBtn3Click(); // "Schlüssel ableiten"
+    void BitBtn4Click(); // "Tausch 2 rückgängig"
+    void BitBtn5Click(); // "Spalten-Transposition rückgängig"
+    void BitBtn6Click(); // "Tabelle rückwärts anwenden"
+    void BitBtn7Click(); // "Klartext"
+    void Memo1Change();  // the received message edited: every result goes
 
 private:
     enum Step { Indicator = 1, Keys, SecondTable, FirstTable, Decoding, Readable };
@@ -141,6 +150,10 @@ private:
     std::optional<std::string> afterSecondTable_;
     std::optional<std::string> codeDigits_;
     std::optional<cipher::Decoded> decoded_;
+    std::string secondTableCells_; // the second table row by row, once written
+    std::optional<std::string> readable_;
+    [[nodiscard]] common::ValueTable valueTable() const;
+    [[nodiscard]] cipher::Decryption decryptionAsShown() const;
     // The message "Gegenprobe" handed over and the cleaned text it was encoded from;
     // while Memo1 holds that message, the decoding is a counter-check.
     std::string sentMessage_;

@@ -5,6 +5,7 @@
 #include "decoding_window/Unit3.h"
 
 #include "common/checkerboard_cells.h"
+#include "common/explanations.h"
 #include "common/practice_controls.h"
 
 using namespace ui;
@@ -19,7 +20,7 @@ void TForm3::attachPractice() {
                                        .solveName = "BitBtn9",
                                        .solve = {328, 742, 110, 25},
                                        .resultName = "Label18",
-                                       .result = {8, 769, 430, 27}},
+                                       .result = {8, 800, 430, 27}},
                                       {CheckBox1, BitBtn8, BitBtn9, Label18});
     Practice->addStages({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7});
     Practice->addResults({{Label1, "Kenngruppe"},
@@ -34,4 +35,5 @@ void TForm3::attachPractice() {
         Practice->keepCells(shown);
     Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
     Practice->keepColours(DecodeGrid);
+    Practice->numberStages(7, common::AllPracticeStages);
 }

@@ -113,6 +113,8 @@ void TForm3::clearResults() {
     afterSecondTable_.reset();
     codeDigits_.reset();
     decoded_.reset();
+    secondTableCells_.clear();
+    readable_.reset();
     counterCheck_ = false;
     Label1->setCaption({});
     for (Label* caption : {Label12, Label13, Label4})
@@ -342,6 +344,7 @@ void TForm3::BitBtn4Click() {
     const std::string& digits = received_->digits;
     const cipher::DisruptedTable table = cipher::disruptedTable(digits.size(), key);
     const std::string cells = cipher::writeColumns(digits, key);
+    secondTableCells_ = cells;
     afterSecondTable_ = cipher::readDisruptedTable(cells, table);
     showTable(cells, key, table.triangle, QStringLiteral("zweite Tabelle (Tausch 2)"));
     Memo2->setStr(*afterSecondTable_);
@@ -394,7 +397,8 @@ void TForm3::BitBtn7Click() {
     if (!beginStep(Readable))
         return;
 
-    Memo5->setStr(cipher::readableText(decoded_->text));
+    readable_ = cipher::readableText(decoded_->text);
+    Memo5->setStr(*readable_);
     Label17->setCaption(QStringLiteral("Klartext, \"/\" als Leerzeichen"));
     if (counterCheck_)
         showCounterCheck();

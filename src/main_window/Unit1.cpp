@@ -48,7 +48,7 @@ void nameComboBox(ComboBox* box, const QString& name) {
 
 TForm1::TForm1()
     : Form(QStringLiteral("Form1"), QStringLiteral("DER VIC-Code - Encoding"),
-           {226, 82, 1448, 957}) {
+           {226, 26, 1448, 1013}) {
     Panel1 = new Panel(this, "Panel1", {0, 0, 1425, 865});
     buildTitleStrip();
     buildInputSide();
@@ -60,6 +60,7 @@ TForm1::TForm1()
     setStageButtons({BitBtn2, BitBtn6, Button1, Button2, BitBtn7});
     FormCreate();
     attachPractice();
+    attachExplanations();
     setTabOrder();
     addExplanations();
     buildMenuBar();

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "cipher/checkerboard.h"
+#include "common/explanations.h"
 #include "common/key_material.h"
 #include "exercise/exercise_file.h"
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"
+#include "platform/explain/explain.h"
 #include "platform/practice/practice.h"
 #include "worksheet/worksheet.h"
 
@@ -31,6 +33,7 @@ public:
 
     // ---- program-wide state; all start empty, 0 or false
     std::int32_t InputLength = 0; // length of CleanText as the cleaning step counted it
+    std::string CleanedInput;     // the input text as the cleaning step took it
     std::string CleanText;        // the cleaned input text: "A"-"Z", "." and "/"
     std::string KeywordText;      // the keyword as entered, taken by "Keyword anwenden"
     std::string CodeText;         // the digit string of the encoded text
@@ -149,6 +152,13 @@ public:
     ui::Label* Label10;      // what the check found
     ui::PracticeLayer* Practice;
 
+    // The strip below the classroom strip: the explanation of the chosen value and
+    // "Tipp" (Unit1Explain.cpp)
+    ui::Panel* Panel3;
+    ui::Label* Label11;      // the explanation line
+    ui::BitButton* BitBtn16; // "Tipp"
+    ui::ExplainLayer* Explanation;
+
     ui::StatusBar* StatusBar1;
 
     // The menu bar (Unit1Menu.cpp)
@@ -235,6 +245,7 @@ public:
     [[nodiscard]] std::string secondKey() const override;
     [[nodiscard]] std::string derivedRandomNumber() const override;
     [[nodiscard]] std::string derivedDate() const override;
+    [[nodiscard]] cipher::KeySchedule scheduleAsShown() const override;
     [[nodiscard]] std::string codeText() const override;
     [[nodiscard]] std::string encodedCleanText() const override;
     [[nodiscard]] cipher::Checkerboard checkerboardAsShown() const override;
@@ -281,7 +292,13 @@ private:
     void connectHandlers();
     void addExplanations(); // tooltips and the help page (Unit1Help.cpp)
     void attachPractice();  // practice mode's controls and what it covers (Unit1Practice.cpp)
-    void FormDateRule();    // Label7 from Edit7, Edit8 and Edit9
+    // The explanation line, "Tipp" and where the window shows the engine's values
+    // (Unit1Explain.cpp)
+    void attachExplanations();
+    [[nodiscard]] common::ValueTable valueTable() const;
+    [[nodiscard]] cipher::Encryption encryptionAsShown() const;
+    [[nodiscard]] bool textBoardShowsCodes() const;
+    void FormDateRule(); // Label7 from Edit7, Edit8 and Edit9
     std::string randomLetter() const;
 
     // "Eingabetext bereinigen"

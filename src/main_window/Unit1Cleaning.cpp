@@ -23,6 +23,7 @@ void TForm1::BitBtn2Click() {
     BitBtn6->setEnabled(true);
 
     const std::string input = Memo1->str();
+    CleanedInput = input;
     InputLength = static_cast<std::int32_t>(input.size());
     if (InputLength == 0) {
         common::warn(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));

@@ -5,6 +5,7 @@
 
 #include "common/warning.h"
 #include "platform/controls/ansi.h"
+#include "runtime/translate.h"
 
 #include <algorithm>
 
@@ -42,7 +43,8 @@ void TForm1::refuseEncoding(const cipher::Error& fault) {
 
 // A top-row letter becomes its column on maroon, a lower-row letter or sign its
 // row's blank digit and its column on green. A character found nowhere stays as it is.
-// The cell keeps the character it encodes in its tooltip ("T → 1") and description.
+// The cell keeps the character it encodes in its tooltip ("T → 1") and description,
+// and in its exercise note.
 void TForm1::encodeCell(int k, const cipher::Checkerboard& board) {
     const std::string character = CleanText.substr(static_cast<std::size_t>(k), 1);
     const auto code = cipher::encodeCharacter(character, board);
@@ -57,6 +59,8 @@ void TForm1::encodeCell(int k, const cipher::Checkerboard& board) {
     TextBoard->setCellDescription(k, (topRow ? QStringLiteral("einstelliger Code für „%1“")
                                              : QStringLiteral("zweistelliger Code für „%1“"))
                                          .arg(shown));
+    // In practice mode the cell says which letter it encodes, not how.
+    TextBoard->setCellExerciseNote(k, QString::fromUtf8(i18n::tr("Code für „%1“")).arg(shown));
 }
 
 // The cell texts from cell 0 up to the first "?", the end mark; at most the whole board.

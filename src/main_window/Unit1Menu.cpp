@@ -119,6 +119,7 @@ void TForm1::buildMenuBar() {
     connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
     pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10);
     pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11);
+    pressing(PracticeMenu, "PracticeHintAction", ui::tr("&Tipp"), BitBtn16);
 
     ViewMenu = MainMenu->addMenu(ui::tr("&Ansicht"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));

@@ -1,12 +1,14 @@
 // Practice mode in the main window: its controls on the right of the classroom
 // strip, the stages that become exercises, the results the learner types, the cells
-// that only show what a stage lays out, and the input that stays in view while the
-// cleaned text is the exercise.
+// that only show what a stage lays out, the input that stays in view while the
+// cleaned text is the exercise, and how many digits a code takes.
 #include "main_window/Unit1.h"
 
 #include "common/checkerboard_cells.h"
+#include "common/explanations.h"
 #include "common/practice_controls.h"
 #include "main_window/key_grid.h"
+#include "runtime/chars.h"
 
 using namespace ui;
 
@@ -43,4 +45,12 @@ void TForm1::attachPractice() {
     Practice->keepCells(KeyWorkCells, workSlot(Phrase, 0), WorkColumns);
     Practice->keepCells(KeyWorkCells, workSlot(Extension, SecondHalf), HalfColumns);
     Practice->keepCells(CheckerboardCells, common::BoardRowLabelsSlot, common::BoardRowLabelCount);
+    Practice->numberStages(1, common::AllPracticeStages);
+    // A code takes a second digit only after one of the board's row labels, as the
+    // cipher reads the digits; the cleaned text's letters take one character each.
+    TextBoard->setEntryLength([this](int slot, const std::string& typed) {
+        if (typed.empty() || !rtl::isDigit(typed[0]) || !rtl::allDigits(TextBoard->text(slot)))
+            return 0;
+        return cipher::isRowDigit(typed[0] - '0', checkerboardAsShown()) ? 2 : 1;
+    });
 }

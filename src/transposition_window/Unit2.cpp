@@ -37,21 +37,22 @@ Label* legend(QWidget* parent, const char* name, QPoint position, const QString&
 } // namespace
 
 TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
-    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 147, 1400, 896})
+    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 67, 1400, 976})
     , mainWindow_(mainWindow) {
-    Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 849});
-    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 825}, "Transpositios-Chiffrierung");
+    Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 929});
+    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 905}, "Transpositios-Chiffrierung");
     buildControlBox();
     setTabOrder();
     connectHandlers();
     setStageButtons({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn7});
     FormCreate();
     attachPractice();
+    attachExplanations();
     addExplanations();
 }
 
 void TForm2::buildControlBox() {
-    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 16, 473, 825}, "Steuerbox");
+    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 16, 473, 905}, "Steuerbox");
     auto* box = GroupBox2;
 
     BitBtn2 = new BitButton(box, "BitBtn2", {8, 24, 209, 25}, ButtonKind::All,
@@ -75,7 +76,7 @@ void TForm2::buildControlBox() {
     Memo3 = new Memo(GroupBox3, "Memo3", {8, 16, 433, 89},
                      pixelFont("Courier New", 16, clYellow, Bold), clMaroon);
     Memo3->setAccessibleName(QStringLiteral("verschlüsselter Codesatz (Encription-Code)"));
-    BitBtn1 = new BitButton(box, "BitBtn1", {8, 792, 209, 25}, ButtonKind::Close);
+    BitBtn1 = new BitButton(box, "BitBtn1", {8, 872, 209, 25}, ButtonKind::Close);
 
     Edit3 = new Edit(box, "Edit3", {232, 24, 225, 24}, {}, courier13Bold);
     Edit3->setAccessibleName("Sortierfolge der Keys");
@@ -111,7 +112,7 @@ void TForm2::buildControlBox() {
                          QStringLiteral("Füllziffern nach dem Codesatz"), clYellow, clMaroon);
     StaticText10 = legend(GroupBox3, "StaticText10", QPoint{8, 162},
                           QStringLiteral("Dreiecksfelder der zweiten Tabelle"), clMaroon, clWhite);
-    BitBtn7 = new BitButton(box, "BitBtn7", {232, 792, 225, 25}, ButtonKind::All,
+    BitBtn7 = new BitButton(box, "BitBtn7", {232, 872, 225, 25}, ButtonKind::All,
                             "Gegenprobe: decodieren");
 
     for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})

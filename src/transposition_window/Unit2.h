@@ -2,12 +2,16 @@
 // left, the control box with the step buttons on the right.
 #pragma once
 
+#include "cipher/checkerboard.h"
+#include "cipher/pipeline.h"
 #include "cipher/transposition.h"
+#include "common/explanations.h"
 #include "common/key_material.h"
 #include "platform/application/application.h"
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"
+#include "platform/explain/explain.h"
 #include "platform/practice/practice.h"
 
 #include <cstdint>
@@ -29,6 +33,11 @@ public:
     int LaidOutWidth = 0;          // the width of its rows
     bool FirstTranspositionDone = false;
     std::string FinishedMessage; // the message to send, groups of five with the indicator group
+    // What the steps computed beyond the texts shown, for the explanations
+    std::string FillDigits;         // the fill after the code text
+    cipher::Checkerboard FillBoard; // the board whose "." code made the fill
+    std::string SecondTableCells;   // the second table row by row
+    cipher::Message FinishedGroups; // the message's groups, the indicator among them
 
     // A window in which a step has run opens in its start state for the next message.
     void OpenForNewMessage();
@@ -80,6 +89,10 @@ public:
     ui::BitButton* BitBtn9;  // "Lösung zeigen"
     ui::Label* Label9;       // what the check found
     ui::PracticeLayer* Practice;
+    // The explanation of the chosen value and "Tipp", below practice mode (Unit2Explain.cpp)
+    ui::Label* Label10;      // the explanation line
+    ui::BitButton* BitBtn10; // "Tipp"
+    ui::ExplainLayer* Explanation;
 
     // ---- cell boards, built by FormCreate
     ui::CellBoard* TranspositionGrid;        // 50 rows x 50 columns
@@ -106,6 +119,12 @@ private:
     void connectHandlers();
     void addExplanations(); // tooltips and the help page (Unit2Help.cpp)
     void attachPractice();  // practice mode's controls and what it covers (Unit2Practice.cpp)
+    // The explanation line, "Tipp" and where the window shows the engine's values
+    // (Unit2Explain.cpp)
+    void attachExplanations();
+    [[nodiscard]] common::ValueTable valueTable() const;
+    [[nodiscard]] cipher::Encryption encryptionAsShown() const;
+    [[nodiscard]] bool showsSecondTable() const;
 
     // The steps' parts, in the order they run
     void placeCodeText(const std::string& code, int width);

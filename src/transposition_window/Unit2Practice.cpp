@@ -4,6 +4,7 @@
 // where the indicator group goes.
 #include "transposition_window/Unit2.h"
 
+#include "common/explanations.h"
 #include "common/practice_controls.h"
 
 void TForm2::attachPractice() {
@@ -16,7 +17,7 @@ void TForm2::attachPractice() {
                                        .solveName = "BitBtn9",
                                        .solve = {342, 728, 115, 25},
                                        .resultName = "Label9",
-                                       .result = {8, 757, 449, 30}},
+                                       .result = {8, 786, 449, 30}},
                                       {CheckBox1, BitBtn8, BitBtn9, Label9});
     Practice->addStages({BitBtn4, BitBtn5});
     Practice->addResults({{Memo2}, {Edit3}, {Memo3}});
@@ -24,4 +25,5 @@ void TForm2::attachPractice() {
     Practice->keepCells(TranspositionKeyRow);
     Practice->keepCells(TranspositionRowHeads);
     Practice->keepColours(TranspositionGrid);
+    Practice->numberStages(5, common::AllPracticeStages);
 }

@@ -137,6 +137,9 @@ void TForm2::ResetToStart() {
     LaidOutWidth = 0;
     FirstTranspositionDone = false;
     FinishedMessage.clear();
+    FillDigits.clear();
+    SecondTableCells.clear();
+    FinishedGroups = {};
     stepsRun_ = false;
 }
 
@@ -206,6 +209,7 @@ void TForm2::BitBtn4Click() {
 
     Memo2->clear();
     TranspositionText.clear();
+    FillDigits.clear();
     PlacedCount = 0;
 
     const std::string key = Edit1->str();
@@ -222,6 +226,8 @@ void TForm2::BitBtn4Click() {
     }
     const std::string fill = cipher::fillDigits(LaidOutText.size(), *stopCode,
                                                 static_cast<char>('0' + board.firstBlank));
+    FillDigits = fill;
+    FillBoard = board;
     showFill(fill);
     showRanks(key);
     TranspositionText = cipher::columnarTranspose(LaidOutText + fill, key);
@@ -291,6 +297,7 @@ void TForm2::BitBtn5Click() {
     Label6->setStr(rtl::IntToStr(static_cast<std::int64_t>(TranspositionText.size())));
     const cipher::DisruptedTable table = cipher::disruptedTable(TranspositionText.size(), key);
     const std::string cells = cipher::fillDisruptedTable(TranspositionText, table);
+    SecondTableCells = cells;
     showSecondTable(key, table, cells);
     Edit3->setStr(ranksText(key));
     Edit4->setStr(rtl::IntToStr(triangleWidth));
@@ -353,6 +360,7 @@ void TForm2::showSecondTable(const std::string& key, const cipher::DisruptedTabl
 void TForm2::showFinishedMessage(const Indicator& indicator, const std::string& transposed) {
     const cipher::Message message =
         cipher::insertIndicator(transposed, indicator.group, indicator.distance);
+    FinishedGroups = message;
     FinishedMessage = message.text();
     Memo3->setStr(FinishedMessage);
     Label8->setCaption(QStringLiteral("Kenngruppe %1 an Stelle %2 von %3")

@@ -4,6 +4,7 @@
 #include "cipher/groups.h"
 #include "cipher/key_schedule.h"
 #include "cipher/ranking.h"
+#include "derivation_steps.h"
 #include "merkblatt.h"
 #include "platform/application/texts.h"
 #include "platform/controls/ansi.h"
@@ -138,6 +139,8 @@ public:
             decodingSheet();
         else
             encodingSheet();
+        if (solution())
+            writeDerivationSteps(out_, run_);
         if (!solution() && options_.rules) {
             out_.newPage();
             out_.add(merkblattBlock(out_.width(), contentHeight(pageSize_), decoding));

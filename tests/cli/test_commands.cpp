@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -215,6 +216,66 @@ TEST(Steps, WrapALongValueUnderItself) {
     for (int i = 0; i < 20; ++i)
         expected += "GRUESZE/AUS/DER/STADT./";
     EXPECT_EQ(cleanText, expected);
+}
+
+// --explain on the worked key derivation: each line's rule, then one line per value
+// with its operands and its result, in the order the rule computes them.
+TEST(Explain, PrintsEveryValueWithItsDerivationLineByLine) {
+    const Outcome o = runCli({"schedule", "--explain", "--phrase", "I dream of Jeannie with t",
+                              "--date", "741776", "--random", "77651", "--agent", "8"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(o.out.starts_with("Zeile Datum: "));
+    for (const char* line :
+         {"\nZeile C: Zufallszahl minus Datum, Ziffer für Ziffer, ohne Übertrag\n"
+          "  C, 1. Ziffer: Zufallszahl 7 − Datum 7 = 0 (ohne Übertrag)\n"
+          "  C, 2. Ziffer: Zufallszahl 7 − Datum 4 = 3 (ohne Übertrag)\n"
+          "  C, 3. Ziffer: Zufallszahl 6 − Datum 1 = 5 (ohne Übertrag)\n"
+          "  C, 4. Ziffer: Zufallszahl 5 − Datum 7 = 8 (ohne Übertrag: 15 − 7)\n"
+          "  C, 5. Ziffer: Zufallszahl 1 − Datum 7 = 4 (ohne Übertrag: 11 − 7)\n\n",
+          "\n  F1, 10. Ziffer: Kettenaddition 4 + 3 = 7 (die Ziffern 5 und 4 Stellen davor, ohne "
+          "Übertrag)\n",
+          "\n  H, 1. Ziffer: G hat hier 6; die 6 der Indexzeile steht unter der 0 von E2, also 0\n",
+          "\n  2. Transpositionslänge: Agentenkennzahl 8 + letzte Ziffer von K 9 = 17 (gewöhnlich "
+          "addiert, nicht modulo 10)\n",
+          "\n  2. Schlüssel, 17. Ziffer: 4, die 31. Ziffer der Auslesung, die 17. nach den 14 "
+          "Ziffern des 1. Schlüssels\n"})
+        EXPECT_NE(o.out.find(line), std::string::npos) << line;
+    EXPECT_TRUE(o.out.ends_with("nach den 14 Ziffern des 1. Schlüssels\n"));
+}
+
+// With --json, the derivations are structured fields: rule, operands and result.
+TEST(Explain, AddsTheDerivationsToTheJsonObject) {
+    const Outcome o = runCli(joined({{"encrypt", "--json", "--explain", "--text", "Treffpunkt"},
+                                     WorkedKey,
+                                     {"--random", "31121"}}));
+    ASSERT_EQ(o.status, 0) << o.err;
+    const json j = json::parse(o.out);
+    EXPECT_EQ(
+        j["message"]["text"],
+        runCli(joined({{"encrypt", "--text", "Treffpunkt"}, WorkedKey, {"--random", "31121"}}))
+            .out.substr(0, j["message"]["text"].get<std::string>().size()));
+    const json& lines = j["derivations"];
+    ASSERT_TRUE(lines.is_array());
+    EXPECT_EQ(lines.front()["quantity"], "cleanText");
+    EXPECT_EQ(lines.back()["quantity"], "message");
+    const auto difference = std::find_if(lines.begin(), lines.end(), [](const json& line) {
+        return line["quantity"] == "difference";
+    });
+    ASSERT_NE(difference, lines.end());
+    EXPECT_EQ((*difference)["label"], "C");
+    const json& third = (*difference)["values"][2];
+    EXPECT_EQ(third["index"], 2);
+    EXPECT_EQ(third["rule"], "subtraction");
+    EXPECT_EQ(third["result"], j["schedule"]["difference"].get<std::string>().substr(2, 1));
+    EXPECT_EQ(third["operands"][0]["quantity"], "random");
+    EXPECT_EQ(third["operands"][0]["text"], "1");
+    EXPECT_EQ(third["operands"][1]["quantity"], "date");
+    EXPECT_EQ(third["operands"][1]["index"], 2);
+    EXPECT_EQ(third["sentence"], "C, 3. Ziffer: Zufallszahl 1 − Datum 1 = 0 (ohne Übertrag)");
+    // Without --explain the object has no derivations.
+    const Outcome plain = runCli(
+        joined({{"encrypt", "--json", "--text", "Treffpunkt"}, WorkedKey, {"--random", "31121"}}));
+    EXPECT_FALSE(json::parse(plain.out).contains("derivations"));
 }
 
 TEST(Requests, HelpAndVersionGoToStandardOutput) {

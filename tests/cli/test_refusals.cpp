@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "--blanks und --auto-blanks schließen einander aus."},
         RefusalCase{"stepsAndJson", encrypt({"--steps", "--json"}), "", 2,
                     "--steps und --json schließen einander aus."},
+        RefusalCase{"stepsAndExplain", encrypt({"--steps", "--explain"}), "", 2,
+                    "--steps und --explain schließen einander aus."},
         RefusalCase{"missingKeyMaterial",
                     {"encrypt", "--keyword", "STEINBRUCH"},
                     "Text",

@@ -3,6 +3,9 @@
 // worksheets as PDF (their text read back with pdftotext) and through the print dialog.
 #include "gui_support.h"
 
+#include "cipher/derivation.h"
+#include "runtime/codepage.h"
+
 #include "app/windows.h"
 #include "exercise/hostile_files.h"
 #include "main_window/SheetDialog.h"
@@ -543,6 +546,20 @@ private slots:
              {QStringLiteral("STEINBRUCH"), QStringLiteral("31121"),
               QStringLiteral("Aufgabenblatt"), QStringLiteral("Treffpunkt morgen um neun Uhr")})
             QVERIFY2(task.contains(given), qPrintable(given));
+        // The "Rechenweg": each line's first computed value in the windows' words.
+        const cipher::Explainer explainer(e, run.key,
+                                          rtl::ansiWithCrLfOfUtf8(run.exercise.plainText));
+        for (const auto& [quantity, index] : {std::pair{cipher::Quantity::Difference, 0},
+                                              {cipher::Quantity::Extension, 5},
+                                              {cipher::Quantity::Substituted, 0},
+                                              {cipher::Quantity::SecondTable, 0},
+                                              {cipher::Quantity::Message, 0}}) {
+            const QString sentence = QString::fromStdString(
+                explainer.derivation({quantity, static_cast<std::size_t>(index)})->sentence);
+            QVERIFY2(solution.simplified().contains(sentence), qPrintable(sentence));
+        }
+        QVERIFY(solution.contains(QStringLiteral("Rechenweg")));
+        QVERIFY(!task.contains(QStringLiteral("Rechenweg")));
     }
 
     void theSheetsOfADecodingTask() {

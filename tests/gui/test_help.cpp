@@ -182,6 +182,17 @@ private slots:
         QCOMPARE(form->findChildren<QDialog*>().size(), qsizetype{1});
     }
 
+    // Each window's page tells how a value is chosen and explained, and what "Tipp" does.
+    void everyPageExplainsChoosingAValueAndTheHint() {
+        for (const char* page :
+             {":/help/Unit1Help.html", ":/help/Unit2Help.html", ":/help/Unit3Help.html"}) {
+            const QString text = pageText(QString::fromLatin1(page));
+            for (const char* told : {"Wie ein Wert entsteht", "Erklärungszeile", "Pfeiltasten",
+                                     "Tipp", "als gezeigt, nicht als gelöst"})
+                QVERIFY2(text.contains(QString::fromUtf8(told)), page);
+        }
+    }
+
     // Every worked example of the help pages is what the engine computes from it, so
     // that a learner who recomputes a step by hand finds the program's rule.
     void theExamplesAreWhatTheProgramComputes_data() {

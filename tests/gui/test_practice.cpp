@@ -540,22 +540,29 @@ private slots:
         QCOMPARE(cells->currentCell(), current);
     }
 
-    // A code of one digit moves on with the space bar, one of two by itself; up and
-    // down keep the column; a click chooses the cell.
+    // A code cell takes a second digit only after a row label (the blank positions 8
+    // and 9), as the cipher reads the digits: any other digit completes it. Up and down
+    // keep the column; a click chooses the cell.
     void twoDigitCellsArrowsAndTheMouse() {
         runSteps(0, 3);
         practise();
         runSteps(3, 4);
         ui::CellBoard* board = Form1->TextBoard;
         QCOMPARE(board->entryWidth(0), 2);
-        QTest::keyClicks(board, QStringLiteral("3 13"));
+        QTest::keyClicks(board, QStringLiteral("3"));
+        QCOMPARE(board->currentCell(), 1);
+        QTest::keyClicks(board, QStringLiteral("8"));
+        QCOMPARE(board->currentCell(), 1); // a row label waits for its column
+        QTest::keyClicks(board, QStringLiteral("3913"));
         QCOMPARE(board->entry(0), std::string("3"));
-        QCOMPARE(board->entry(1), std::string("13"));
-        QCOMPARE(board->currentCell(), 2);
+        QCOMPARE(board->entry(1), std::string("83"));
+        QCOMPARE(board->entry(2), std::string("91"));
+        QCOMPARE(board->entry(3), std::string("3"));
+        QCOMPARE(board->currentCell(), 4);
         QTest::keyClick(board, Qt::Key_Down);
-        QCOMPARE(board->currentCell(), 27);
+        QCOMPARE(board->currentCell(), 29);
         QTest::keyClick(board, Qt::Key_Up);
-        QCOMPARE(board->currentCell(), 2);
+        QCOMPARE(board->currentCell(), 4);
 
         showActive(Form1);
         QTest::mouseClick(board, Qt::LeftButton, {}, board->cellArea(30).center());
@@ -627,7 +634,9 @@ private slots:
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("ausgefüllt"));
         Form1->BitBtn10->click();
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("richtig"));
-        QCOMPARE(accessibleCell(cells, 1)->text(QAccessible::Description), QStringLiteral("leer"));
+        // The cell typing moved on to is chosen: its explanation follows its state.
+        QVERIFY(
+            accessibleCell(cells, 1)->text(QAccessible::Description).startsWith("leer, C, 2. "));
         // A cell the stage only laid out is read as ever.
         QAccessibleInterface* date = accessibleCell(Form1->DateDigitCells, 0);
         QCOMPARE(date->text(QAccessible::Name),
@@ -638,12 +647,14 @@ private slots:
         Form1->BitBtn11->click();
         QAccessibleInterface* second = accessibleCell(cells, 1);
         QCOMPARE(second->text(QAccessible::Name), QString::fromStdString(cells->text(1)));
-        QCOMPARE(second->text(QAccessible::Description), QStringLiteral("Lösung gezeigt"));
+        QVERIFY(
+            second->text(QAccessible::Description).startsWith(QStringLiteral("Lösung gezeigt")));
         QVERIFY(second->state().readOnly);
     }
 
     // An encoded cell names its character and says how long its code is; while the
-    // learner types its code, neither is told, as the cell's colour is not shown.
+    // learner types its code, only the character is told, as the cell's colour is not
+    // shown.
     void anExerciseCellTellsNothingItsLookHides() {
         showActive(Form1);
         runSteps(0, 3);
@@ -651,9 +662,9 @@ private slots:
         runSteps(3, 4); // "ENCODING"
         ui::CellBoard* board = Form1->TextBoard;
         QAccessibleInterface* cell = accessibleCell(board, 0);
-        QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("leer"));
+        QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("leer, Code für „T“"));
         const QPoint inWindow = board->mapTo(Form1, board->cellArea(0).center());
-        QCOMPARE(toolTipAt(Form1, inWindow), board->toolTip());
+        QCOMPARE(toolTipAt(Form1, inWindow), QStringLiteral("Code für „T“"));
 
         Form1->BitBtn11->click(); // "Lösung zeigen" ends the exercise
         QVERIFY(

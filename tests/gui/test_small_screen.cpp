@@ -63,9 +63,9 @@ bool scrollBarsShown(const ui::Form* form) {
 int fittingZoom(const QString& window) {
     const bool beamer = screenSize.width() < 1366;
     if (window == "Form1")
-        return beamer ? 70 : 77;
+        return beamer ? 70 : 73;
     if (window == "Form2")
-        return beamer ? 72 : 85;
+        return beamer ? 72 : 77;
     if (window == "Form3")
         return beamer ? 54 : 73;
     return 100;

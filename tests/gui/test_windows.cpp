@@ -88,11 +88,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("outer");
         QTest::newRow("Form1") << "Form1"
-                               << "DER VIC-Code - Encoding" << QRect(226, 82, 1448, 957);
+                               << "DER VIC-Code - Encoding" << QRect(226, 26, 1448, 1013);
         QTest::newRow("Form2") << "Form2"
-                               << "Transpositions-Tabellen" << QRect(89, 147, 1400, 896);
+                               << "Transpositions-Tabellen" << QRect(89, 67, 1400, 976);
         QTest::newRow("Form3") << "Form3"
-                               << "DER VIC-Code - Decoding" << QRect(24, 40, 1856, 896);
+                               << "DER VIC-Code - Decoding" << QRect(24, 40, 1856, 968);
         QTest::newRow("Form4") << "Form4"
                                << "Berechnung der Fehlstellen" << QRect(1083, 704, 535, 372);
     }
@@ -145,6 +145,9 @@ private slots:
         check("Form1", {
                            {"Panel1", Form1->Panel1},
                            {"Panel2", Form1->Panel2},
+                           {"Panel3", Form1->Panel3},
+                           {"Label11", Form1->Label11},
+                           {"BitBtn16", Form1->BitBtn16},
                            {"CheckBox2", Form1->CheckBox2},
                            {"BitBtn10", Form1->BitBtn10},
                            {"BitBtn11", Form1->BitBtn11},
@@ -241,6 +244,8 @@ private slots:
                        });
         check("Form2", {
                            {"Panel1", Form2->Panel1},
+                           {"Label10", Form2->Label10},
+                           {"BitBtn10", Form2->BitBtn10},
                            {"GroupBox1", Form2->GroupBox1},
                            {"GroupBox2", Form2->GroupBox2},
                            {"BitBtn1", Form2->BitBtn1},
@@ -283,6 +288,8 @@ private slots:
                        });
         check("Form3", {
                            {"Panel1", Form3->Panel1},
+                           {"Label19", Form3->Label19},
+                           {"BitBtn10", Form3->BitBtn10},
                            {"GroupBox1", Form3->GroupBox1},
                            {"GroupBox2", Form3->GroupBox2},
                            {"GroupBox3", Form3->GroupBox3},
@@ -725,6 +732,7 @@ private slots:
         QTest::addColumn<QRect>("bounds"); // in the window's client area
         QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 1425, 865);
         QTest::newRow("Panel2") << "Panel2" << QRect(0, 867, 1425, 30);
+        QTest::newRow("Panel3") << "Panel3" << QRect(0, 897, 1425, 56);
         QTest::newRow("GroupBox1") << "GroupBox1" << QRect(8, 40, 801, 385);
         QTest::newRow("GroupBox4") << "GroupBox4" << QRect(8, 432, 801, 433);
         QTest::newRow("GroupBox3") << "GroupBox3" << QRect(816, 0, 545, 553);
@@ -902,9 +910,9 @@ private slots:
         const auto row = [](const char* name, const char* parent, QRect bounds) {
             QTest::newRow(name) << name << parent << bounds;
         };
-        row("Panel1", "Form2", {8, 8, 1369, 849});
-        row("GroupBox1", "Panel1", {16, 16, 857, 825});
-        row("GroupBox2", "Panel1", {880, 16, 473, 825});
+        row("Panel1", "Form2", {8, 8, 1369, 929});
+        row("GroupBox1", "Panel1", {16, 16, 857, 905});
+        row("GroupBox2", "Panel1", {880, 16, 473, 905});
         row("BitBtn2", "GroupBox2", {8, 24, 209, 25});
         row("Edit1", "GroupBox2", {8, 56, 209, 24});
         row("Edit2", "GroupBox2", {8, 88, 209, 24});
@@ -916,12 +924,14 @@ private slots:
         row("Edit4", "GroupBox2", {8, 496, 121, 26});
         row("GroupBox3", "GroupBox2", {8, 536, 449, 186});
         row("Memo3", "GroupBox3", {8, 16, 433, 89});
-        // Practice mode between "Encription-Code" and the bottom buttons
+        // Practice mode and the explanation between "Encription-Code" and the bottom buttons
         row("CheckBox1", "GroupBox2", {8, 730, 209, 20});
         row("BitBtn8", "GroupBox2", {232, 728, 105, 25});
         row("BitBtn9", "GroupBox2", {342, 728, 115, 25});
-        row("Label9", "GroupBox2", {8, 757, 449, 30});
-        row("BitBtn1", "GroupBox2", {8, 792, 209, 25});
+        row("BitBtn10", "GroupBox2", {232, 756, 105, 25});
+        row("Label9", "GroupBox2", {8, 786, 449, 30});
+        row("Label10", "GroupBox2", {8, 820, 449, 48});
+        row("BitBtn1", "GroupBox2", {8, 872, 209, 25});
         row("Edit3", "GroupBox2", {232, 24, 225, 24});
         row("StaticText4", "GroupBox2", {232, 56, 0, 0});
         row("StaticText1", "GroupBox2", {232, 72, 0, 0});

@@ -201,7 +201,7 @@ private slots:
         Form2->hide();
         Form2->showInFront();
         QCOMPARE(Form2->zoom(), 80);
-        QCOMPARE(Form2->size(), QSize(1384, 857) * 0.8);
+        QCOMPARE(Form2->size(), QSize(1384, 937) * 0.8);
     }
 
     // Every control keeps its place and proportions: edges scaled, labels at their
@@ -273,7 +273,7 @@ private slots:
             QVERIFY2(look.control->geometry() == look.geometry, qPrintable(name));
             QVERIFY2(look.control->font() == look.font, qPrintable(name));
         }
-        QCOMPARE(Form1->size(), QSize(1432, 918 + Form1->MainMenu->height()));
+        QCOMPARE(Form1->size(), QSize(1432, 974 + Form1->MainMenu->height()));
         QCOMPARE(after, before);
     }
 

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRawFont>
@@ -33,14 +34,20 @@ CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind
         groupBox->installEventFilter(this);
 }
 
-// Over a cell with a tooltip of its own that one shows, elsewhere over the board
-// the board's tooltip.
+// A click on a cell of a board that lets the mouse through chooses the cell. Over a
+// cell with a tooltip of its own that one shows, elsewhere over the board the
+// board's tooltip.
 bool CellBoard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == parentWidget()) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton && chooseAt(click->position().toPoint()))
+            return true;
+    }
     if (event->type() == QEvent::ToolTip && watched == parentWidget()) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (geometry().contains(help->pos())) {
             const int slot = slotAt(help->pos() - geometry().topLeft());
-            const QString cellTip = slot >= 0 ? cellToolTip(slot) : QString();
+            const QString cellTip = slot >= 0 ? shownToolTip(slot) : QString();
             if (!cellTip.isEmpty()) {
                 const QRect area = cellArea(slot).translated(geometry().topLeft());
                 QToolTip::showText(help->globalPos(), cellTip, parentWidget(), area);
@@ -92,6 +99,7 @@ void CellBoard::setText(int slot, const std::string& text) {
         return;
     target.text = text;
     shown_[index(slot)] = fromAnsi(text);
+    written_ = true;
     if (accessibility::reportsCellChanges())
         pendingRenamed_.push_back(slot);
     if (!notes_.empty()) {
@@ -126,6 +134,18 @@ void CellBoard::setCellToolTip(int slot, const QString& toolTip) {
 QString CellBoard::cellToolTip(int slot) const {
     (void)cell(slot);
     return notes_.empty() ? QString() : notes_[index(slot)].toolTip;
+}
+
+void CellBoard::setCellExerciseNote(int slot, const QString& note) {
+    (void)cell(slot);
+    notes_.resize(cells_.size());
+    notes_[index(slot)].exerciseNote = note;
+}
+
+QString CellBoard::shownToolTip(int slot) const {
+    if (isRevealed(slot))
+        return cellToolTip(slot);
+    return notes_.empty() ? QString() : notes_[index(slot)].exerciseNote;
 }
 
 void CellBoard::noteDescribed(int slot) {
@@ -164,6 +184,7 @@ void CellBoard::setCellVisible(int slot, bool visible) {
     if (target.visible == visible)
         return;
     target.visible = visible;
+    written_ = true;
     if (accessibility::reportsCellChanges())
         pendingShownChange_ = true;
     repaintCell(target);
@@ -222,6 +243,8 @@ void CellBoard::flushPending() {
     pendingShownChange_ = false;
     pendingRenamed_.clear();
     pendingDescribed_.clear();
+    if (std::exchange(written_, false))
+        emit cellsWritten();
 }
 
 void CellBoard::paintEvent(QPaintEvent* event) {
@@ -239,6 +262,7 @@ void CellBoard::paintEvent(QPaintEvent* event) {
         return PaintedText{shown_[i], cells_[i].fontColor};
     });
     paintExercise(painter, exercise);
+    paintMarks(painter);
 }
 
 void CellBoard::paintPanel(QPainter& painter, QRgb background, const QRect& r) const {

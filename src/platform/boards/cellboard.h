@@ -94,6 +94,12 @@ class CellBoard : public QWidget, public Zoomable {
     Q_PROPERTY(QStringList cellTexts READ cellTexts)
     Q_PROPERTY(QVariantList cellVisible READ cellVisible)
 
+signals:
+    // A click or a key chose the cell (in input mode also typing that moved on).
+    void cellChosen(int slot);
+    // Texts were written or cells shown or hidden since the event loop last ran.
+    void cellsWritten();
+
 public:
     enum class Kind {
         Panel, // a rectangle with a raised one-pixel bevel and its text centred
@@ -138,6 +144,30 @@ public:
     [[nodiscard]] QString cellDescription(int slot) const;
     void setCellToolTip(int slot, const QString& toolTip);
     [[nodiscard]] QString cellToolTip(int slot) const;
+    // What an exercise cell's tooltip and description say in place of those while
+    // its value is not shown ("Code für „T“"): they would tell the value. Writing
+    // another text clears it too.
+    void setCellExerciseNote(int slot, const QString& note);
+    // The tooltip over a cell as it shows now: its exercise note while it is an
+    // exercise whose value is not shown, else its own tooltip.
+    [[nodiscard]] QString shownToolTip(int slot) const;
+
+    // ---- Choosing a cell (cellboard_input.cpp): a board whose cells explain
+    // themselves takes the mouse and, once clicked, the keyboard, also outside input
+    // mode. A click on a visible cell chooses it; while the board has the focus the
+    // arrow keys, Home and End move the choice (in input mode: the current cell).
+    void setChoosable(bool choosable);
+    [[nodiscard]] bool isChoosable() const { return choosable_; }
+    // The cell chosen last by a click or a key, or -1.
+    [[nodiscard]] int chosenCell() const { return chosen_; }
+    // The marks of an explanation: the explained cell framed in black and white, the
+    // cells of its operands in the operand colour; -1 and none for no marks.
+    void setMarkedCells(int explained, const std::vector<int>& operands);
+    [[nodiscard]] int explainedCell() const { return explained_; }
+    [[nodiscard]] const std::vector<int>& operandCells() const { return operands_; }
+    // The explained cell's explanation, for assistive technology after its description.
+    void setCellExplanation(int slot, const QString& explanation);
+    [[nodiscard]] QString cellExplanation(int slot) const;
 
     // The board as a table for assistive technology; the name becomes its accessible name.
     void setTableReading(TableReading reading);
@@ -177,6 +207,16 @@ public:
     // How many characters an entry takes before typing moves on: as many as the
     // longest value among the exercise cells of its row.
     [[nodiscard]] int entryWidth(int slot) const;
+    // How many characters an entry takes, from what is typed so far; 0 leaves it to
+    // entryWidth. Where a cell's length follows from its first character (a code
+    // whose first digit is a row label takes two), the window says so here.
+    using EntryLength = std::function<int(int slot, const std::string& typed)>;
+    void setEntryLength(EntryLength length) { entryLength_ = std::move(length); }
+    // "Tipp": the cell shows its value, marked as shown, and takes no more typing.
+    void showValue(int slot);
+    [[nodiscard]] bool isHinted(int slot) const;
+    // Whether the cell's value is in view: it is no exercise, or is marked right or shown.
+    [[nodiscard]] bool isRevealed(int slot) const;
     // For assistive technology: "leer", "ausgefüllt", "richtig", "falsch", "Lösung
     // gezeigt" for an exercise cell, else nothing.
     [[nodiscard]] QString exerciseDescription(int slot) const;
@@ -184,6 +224,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    // The current or chosen cell's area as the cursor rectangle, so that a zoomed
+    // window scrolls it into view.
+    [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -223,8 +266,19 @@ private:
         CellMark mark = CellMark::Open;
         std::string entry;
         int width = 1;
+        bool hinted = false; // shown by "Tipp"
     };
     void changed(int slot);
+    [[nodiscard]] int takesCharacters(int slot, const std::string& entry) const;
+    void choose(int slot);
+    // A click at a point of the group box that carries the board; true when it chose a cell.
+    bool chooseAt(const QPoint& inCarrier);
+    void moveChoice(int key);
+    [[nodiscard]] const std::vector<int>& readingOrder() const;
+    [[nodiscard]] int nearestInRow(int from, int direction,
+                                   const std::vector<int>& candidates) const;
+    void paintMarks(QPainter& painter);
+    void followInputState();
     // Takes the exercise cells out of the cells to paint, and returns them.
     [[nodiscard]] std::vector<std::size_t> takeExerciseCells(std::vector<std::size_t>& shown) const;
     void paintExercise(QPainter& painter, const std::vector<std::size_t>& cells);
@@ -244,6 +298,7 @@ private:
     struct Notes {
         QString description;
         QString toolTip;
+        QString exerciseNote;
     };
     std::vector<Notes> notes_; // by slot, once a cell has notes; empty before
     TableReading reading_;
@@ -269,6 +324,16 @@ private:
     int current_ = -1;
     bool takesInput_ = false;
     bool typing_ = false; // the current cell's entry is being typed, so a key adds to it
+    EntryLength entryLength_;
+    // Choosing and the marks of an explanation
+    bool choosable_ = false;
+    int chosen_ = -1;
+    int explained_ = -1;
+    std::vector<int> operands_;
+    int describedExplanation_ = -1;
+    QString explanation_;
+    mutable std::vector<int> readingOrder_; // the slots by rows from the top, each from the left
+    bool written_ = false;                  // texts or visibility changed since the last flush
 };
 
 // Where the boards' reports of changed cells go instead of assistive technology

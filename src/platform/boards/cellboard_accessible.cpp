@@ -81,16 +81,28 @@ QString headerText(const CellBoard& board, Line line, int index) {
     return text;
 }
 
-// What a cell's look means; an exercise cell's state first. While the learner
-// types, a cell in the exercise colours keeps what its own look would tell (a one-
-// or two-digit code), as the picture does; framed cells show their look anyway.
+QString joined(const QStringList& parts) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            kept << part;
+    return kept.join(QStringLiteral(", "));
+}
+
+// What a cell's look means, then the explanation of a chosen cell; an exercise
+// cell's state first. While the learner types, a cell in the exercise colours keeps
+// what its own look would tell (a one- or two-digit code), as the picture does;
+// framed cells show their look anyway. An exercise whose value is not shown says
+// its exercise note in place of what would tell the value.
 QString describedCell(const CellBoard& board, int slot) {
+    const QString explanation = board.cellExplanation(slot);
     if (!board.isExercise(slot))
-        return board.cellDescription(slot);
+        return joined({board.cellDescription(slot), explanation});
     const QString state = board.exerciseDescription(slot);
     const bool lookInView = !board.takesInput() || board.exerciseLook() == ExerciseLook::Framed;
     const QString meaning = lookInView ? board.cellDescription(slot) : QString();
-    return meaning.isEmpty() ? state : state + QStringLiteral(", ") + meaning;
+    const QString note = board.isRevealed(slot) ? QString() : board.shownToolTip(slot);
+    return joined({state, meaning, note, explanation});
 }
 
 std::vector<int> distinct(std::vector<int> values) {
@@ -181,6 +193,9 @@ public:
             state.editable = true;
             state.focusable = true;
             state.focused = board_->hasFocus() && board_->currentCell() == slot_;
+        } else if (isValid() && board_->isChoosable()) {
+            state.focusable = true;
+            state.focused = board_->hasFocus() && board_->chosenCell() == slot_;
         }
         return state;
     }
@@ -286,9 +301,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The current exercise cell while the board has the focus.
+    // The current exercise cell, or the chosen cell, while the board has the focus.
     QAccessibleInterface* focusChild() const override {
-        return board()->hasFocus() ? shownEntry(board()->currentCell()) : nullptr;
+        if (!board()->hasFocus())
+            return nullptr;
+        return shownEntry(board()->takesInput() ? board()->currentCell() : board()->chosenCell());
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }

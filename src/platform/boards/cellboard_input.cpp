@@ -6,9 +6,12 @@
 #include "platform/boards/cellboard_accessible.h"
 
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -27,6 +30,11 @@ char typedCharacter(const QString& text) {
 }
 
 const std::string NoEntry;
+
+bool isMovingKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+           key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End;
+}
 
 } // namespace
 
@@ -131,6 +139,28 @@ void CellBoard::setEntry(int slot, const std::string& entry) {
     reportExerciseCell(slot);
 }
 
+void CellBoard::showValue(int slot) {
+    if (!isExercise(slot))
+        return;
+    ExerciseCell& target = exercise_[index(slot)];
+    target.entry = text(slot);
+    target.mark = CellMark::Shown;
+    target.hinted = true;
+    repaintExerciseCell(slot);
+    reportExerciseCell(slot);
+}
+
+bool CellBoard::isHinted(int slot) const {
+    return isExercise(slot) && exercise_[index(slot)].hinted;
+}
+
+bool CellBoard::isRevealed(int slot) const {
+    if (!isExercise(slot))
+        return true;
+    const CellMark shown = mark(slot);
+    return shown == CellMark::Right || shown == CellMark::Shown;
+}
+
 CellMark CellBoard::mark(int slot) const {
     return isExercise(slot) ? exercise_[index(slot)].mark : CellMark::Open;
 }
@@ -188,6 +218,7 @@ QString CellBoard::exerciseDescription(int slot) const {
 void CellBoard::setCurrentCell(int slot) {
     if (!isExercise(slot))
         return;
+    chosen_ = slot;
     typing_ = false;
     if (slot == current_)
         return;
@@ -225,43 +256,45 @@ bool CellBoard::moveInOrder(int step, bool crossing) {
 // To the exercise cell in the nearest row above (direction -1) or below (+1), the
 // one nearest to the current cell's column.
 void CellBoard::moveVertically(int direction) {
-    const QRect from = cell(current_).bounds;
-    int best = -1;
-    QPoint bestDistance(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
-    for (const int slot : exerciseOrder_) {
-        const QRect to = cell(slot).bounds;
-        const int rows = (to.top() - from.top()) * direction;
-        if (rows <= 0)
-            continue;
-        const QPoint distance(rows, std::abs(to.left() - from.left()));
-        if (distance.x() < bestDistance.x() ||
-            (distance.x() == bestDistance.x() && distance.y() < bestDistance.y())) {
-            bestDistance = distance;
-            best = slot;
-        }
-    }
+    const int best = nearestInRow(current_, direction, exerciseOrder_);
     if (best >= 0)
         setCurrentCell(best);
 }
 
 // ---- Typing
 
+int CellBoard::takesCharacters(int slot, const std::string& entry) const {
+    if (entryLength_)
+        if (const int length = entryLength_(slot, entry); length > 0)
+            return length;
+    return exercise_[index(slot)].width;
+}
+
 // A character fills the current cell, or adds to the entry being typed, and once
-// the entry is as long as its row's values the next exercise cell is current.
+// the entry is as long as the cell takes the next exercise cell is current. A cell
+// "Tipp" has shown takes nothing: typing goes on in the next one.
 void CellBoard::typeCharacter(char c) {
+    while (isHinted(current_))
+        if (!moveInOrder(1, false))
+            return;
     ExerciseCell& target = exercise_[index(current_)];
     const int slot = current_;
-    const bool adding = typing_ && static_cast<int>(target.entry.size()) < target.width;
+    const bool adding =
+        typing_ && static_cast<int>(target.entry.size()) < takesCharacters(slot, target.entry);
     setEntry(slot, adding ? target.entry + c : std::string(1, c));
     typing_ = true;
-    if (static_cast<int>(exercise_[index(slot)].entry.size()) >= target.width &&
-        !moveInOrder(1, true))
+    const std::string& typed = exercise_[index(slot)].entry;
+    if (static_cast<int>(typed.size()) >= takesCharacters(slot, typed) && !moveInOrder(1, true))
         typing_ = false;
 }
 
 // Backspace: takes back the last character of the current entry, or, in an empty
 // cell, goes back to the cell before and clears it.
 void CellBoard::eraseBackwards() {
+    if (isHinted(current_)) {
+        moveInOrder(-1, false);
+        return;
+    }
     const std::string& current = exercise_[index(current_)].entry;
     if (!current.empty()) {
         const int slot = current_;
@@ -269,18 +302,34 @@ void CellBoard::eraseBackwards() {
         typing_ = true;
         return;
     }
-    if (moveInOrder(-1, false))
+    if (moveInOrder(-1, false) && !isHinted(current_))
         setEntry(current_, {});
 }
 
 bool CellBoard::event(QEvent* event) {
+    // Over a board that takes the mouse the tooltips come here rather than to the
+    // group box.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int slot = slotAt(help->pos());
+        const QString tip =
+            slot >= 0 && !shownToolTip(slot).isEmpty() ? shownToolTip(slot) : toolTip();
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, this, slot >= 0 ? cellArea(slot) : rect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (takesInput_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
             const bool forward =
                 key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            const int before = current_;
             if (moveInOrder(forward ? 1 : -1, true)) {
+                if (current_ != before)
+                    emit cellChosen(current_);
                 event->accept();
                 return true;
             }
@@ -290,17 +339,25 @@ bool CellBoard::event(QEvent* event) {
 }
 
 void CellBoard::keyPressEvent(QKeyEvent* event) {
-    if (!takesInput_ || current_ < 0 ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    const bool plain =
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (!takesInput_ && choosable_ && plain && isMovingKey(event->key())) {
+        moveChoice(event->key());
+        event->accept();
+        return;
+    }
+    if (!takesInput_ || current_ < 0 || !plain) {
         QWidget::keyPressEvent(event);
         return;
     }
+    const int before = current_;
     switch (event->key()) {
     case Qt::Key_Backspace:
         eraseBackwards();
         break;
     case Qt::Key_Delete:
-        setEntry(current_, {});
+        if (!isHinted(current_))
+            setEntry(current_, {});
         typing_ = false;
         break;
     case Qt::Key_Left:
@@ -340,18 +397,166 @@ void CellBoard::keyPressEvent(QKeyEvent* event) {
         }
         break;
     }
+    if (current_ != before)
+        emit cellChosen(current_);
     event->accept();
 }
 
+// In input mode a click on an exercise cell makes it current; any visible cell a
+// click chooses, for its explanation.
 void CellBoard::mousePressEvent(QMouseEvent* event) {
-    const int slot = takesInput_ ? slotAt(event->position().toPoint()) : -1;
-    if (isExercise(slot)) {
-        setCurrentCell(slot);
-        setFocus(Qt::MouseFocusReason);
-        event->accept();
+    const int slot = takesInput_ || choosable_ ? slotAt(event->position().toPoint()) : -1;
+    if (slot < 0) {
+        QWidget::mousePressEvent(event);
         return;
     }
-    QWidget::mousePressEvent(event);
+    if (isExercise(slot) && takesInput_)
+        setCurrentCell(slot);
+    choose(slot); // first, so that a zoomed window scrolls to it as the focus comes
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+QVariant CellBoard::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const int cursor = takesInput_ ? current_ : chosen_;
+    if (query == Qt::ImCursorRectangle && cursor >= 0 && cursor < count())
+        return cellArea(cursor);
+    return QWidget::inputMethodQuery(query);
+}
+
+// ---- Choosing a cell outside input mode
+
+void CellBoard::setChoosable(bool choosable) {
+    choosable_ = choosable;
+    followInputState();
+}
+
+void CellBoard::choose(int slot) {
+    const int before = chosen_;
+    chosen_ = slot;
+    if (before >= 0 && before < count())
+        repaintCell(cell(before));
+    if (slot >= 0)
+        repaintCell(cell(slot));
+    if (hasFocus() && slot >= 0)
+        accessibility::reportFocusedCell(this, slot);
+    emit cellChosen(slot);
+}
+
+const std::vector<int>& CellBoard::readingOrder() const {
+    if (static_cast<int>(readingOrder_.size()) != count()) {
+        readingOrder_.resize(cells_.size());
+        for (int slot = 0; slot < count(); ++slot)
+            readingOrder_[index(slot)] = slot;
+        std::stable_sort(readingOrder_.begin(), readingOrder_.end(), [this](int a, int b) {
+            const QPoint pa = cell(a).bounds.topLeft();
+            const QPoint pb = cell(b).bounds.topLeft();
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+    }
+    return readingOrder_;
+}
+
+// The cell among the candidates in the nearest row above (direction -1) or below
+// (+1) the cell `from`, the one nearest to its column; -1 when there is none.
+int CellBoard::nearestInRow(int from, int direction, const std::vector<int>& candidates) const {
+    const QRect origin = cell(from).bounds;
+    int best = -1;
+    QPoint bestDistance(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    for (const int slot : candidates) {
+        const QRect to = cell(slot).bounds;
+        const int rows = (to.top() - origin.top()) * direction;
+        if (rows <= 0)
+            continue;
+        const QPoint distance(rows, std::abs(to.left() - origin.left()));
+        if (distance.x() < bestDistance.x() ||
+            (distance.x() == bestDistance.x() && distance.y() < bestDistance.y())) {
+            bestDistance = distance;
+            best = slot;
+        }
+    }
+    return best;
+}
+
+// The arrow keys move the choice among the visible cells: left and right in reading
+// order, up and down to the nearest cell of the row above or below; Home and End to
+// the first and the last.
+void CellBoard::moveChoice(int key) {
+    std::vector<int> visible;
+    for (const int slot : readingOrder())
+        if (isCellVisible(slot))
+            visible.push_back(slot);
+    if (visible.empty())
+        return;
+    const auto at = std::find(visible.begin(), visible.end(), chosen_);
+    int next = -1;
+    if (at == visible.end() || key == Qt::Key_Home)
+        next = visible.front();
+    else if (key == Qt::Key_End)
+        next = visible.back();
+    else if (key == Qt::Key_Left)
+        next = at == visible.begin() ? *at : *(at - 1);
+    else if (key == Qt::Key_Right)
+        next = at + 1 == visible.end() ? *at : *(at + 1);
+    else
+        next = nearestInRow(chosen_, key == Qt::Key_Up ? -1 : 1, visible);
+    if (next >= 0 && next != chosen_)
+        choose(next);
+}
+
+// ---- The marks of an explanation
+
+void CellBoard::setMarkedCells(int explained, const std::vector<int>& operands) {
+    if (explained == explained_ && operands == operands_)
+        return;
+    for (const int slot : operands_)
+        repaintCell(cell(slot));
+    if (explained_ >= 0)
+        repaintCell(cell(explained_));
+    explained_ = explained;
+    operands_ = operands;
+    for (const int slot : operands_)
+        repaintCell(cell(slot));
+    if (explained_ >= 0)
+        repaintCell(cell(explained_));
+}
+
+void CellBoard::setCellExplanation(int slot, const QString& explanation) {
+    const int before = describedExplanation_;
+    if (slot == before && explanation == explanation_)
+        return;
+    describedExplanation_ = slot;
+    explanation_ = explanation;
+    if (before >= 0 && before != slot)
+        noteDescribed(before);
+    if (slot >= 0)
+        noteDescribed(slot);
+}
+
+QString CellBoard::cellExplanation(int slot) const {
+    return slot == describedExplanation_ && slot >= 0 ? explanation_ : QString();
+}
+
+// Frames inside the cells' areas: the operands' in the operand colour, the explained
+// cell's in black with a white line inside, so that it shows on dark cells too.
+void CellBoard::paintMarks(QPainter& painter) {
+    const int frame = std::max(1, zoomed(2, zoom_));
+    const auto framed = [&](int slot, QRgb outer, QRgb inner) {
+        if (slot < 0 || slot >= count() || !isCellVisible(slot))
+            return;
+        const QRect area = cellArea(slot);
+        const QRegion ring =
+            QRegion(area).subtracted(QRegion(area.adjusted(frame, frame, -frame, -frame)));
+        for (const QRect& part : ring)
+            painter.fillRect(part, QColor(outer));
+        const QRect inside = area.adjusted(frame, frame, -frame, -frame);
+        const QRegion line = QRegion(inside).subtracted(QRegion(inside.adjusted(1, 1, -1, -1)));
+        for (const QRect& part : line)
+            painter.fillRect(part, QColor(inner));
+    };
+    for (const int slot : operands_)
+        framed(slot, clOperandFrame, clWhite);
+    framed(explained_, clBlack, clWhite);
 }
 
 void CellBoard::focusInEvent(QFocusEvent* event) {
@@ -361,6 +566,8 @@ void CellBoard::focusInEvent(QFocusEvent* event) {
     if (current_ >= 0) {
         repaintExerciseCell(current_);
         accessibility::reportFocusedCell(this, current_);
+    } else if (!takesInput_ && chosen_ >= 0) {
+        accessibility::reportFocusedCell(this, chosen_);
     }
 }
 
@@ -373,8 +580,26 @@ void CellBoard::focusOutEvent(QFocusEvent* event) {
 
 void CellBoard::takeInput(bool takes) {
     takesInput_ = takes;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !takes);
-    setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
+    followInputState();
+}
+
+// A board takes the mouse while it takes input; otherwise the mouse goes through it
+// to its group box, where a click on a cell still chooses it (eventFilter). It takes
+// the keyboard by Tab only while it takes input, else by a click.
+void CellBoard::followInputState() {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput_);
+    setFocusPolicy(takesInput_ ? Qt::StrongFocus : choosable_ ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+bool CellBoard::chooseAt(const QPoint& inCarrier) {
+    if (!choosable_ || takesInput_ || !geometry().contains(inCarrier))
+        return false;
+    const int slot = slotAt(inCarrier - geometry().topLeft());
+    if (slot < 0)
+        return false;
+    choose(slot); // first, so that a zoomed window scrolls to it as the focus comes
+    setFocus(Qt::MouseFocusReason);
+    return true;
 }
 
 // ---- Painting and reports

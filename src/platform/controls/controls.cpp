@@ -24,6 +24,16 @@
 
 namespace ui {
 
+QString shownTextOf(const QWidget* control) {
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return memo->toPlainText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    return {};
+}
+
 namespace {
 
 template <class Control>

@@ -27,6 +27,9 @@
 
 namespace ui {
 
+// The text a memo, a one-line edit or a label shows; the empty text for another control.
+[[nodiscard]] QString shownTextOf(const QWidget* control);
+
 // A panel with a raised bevel.
 class Panel : public QFrame {
     Q_OBJECT

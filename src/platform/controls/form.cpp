@@ -426,12 +426,17 @@ void Form::placeScroller() {
 
 // A control that takes the focus, by Tab, access key, click or program, scrolls into
 // view, and the layout scrolls no further than that needs.
+// A control larger than the view (a zoomed table) shows where its cursor is, as the
+// control reports it, rather than its start.
 void Form::showFocused(QWidget* focused) {
     QWidget* content = scroller_ ? scroller_->widget() : nullptr;
     if (focused == nullptr || content == nullptr || !content->isAncestorOf(focused))
         return;
-    const QRect area(focused->mapTo(content, QPoint()), focused->size());
+    QRect area(focused->mapTo(content, QPoint()), focused->size());
     const QSize view = scroller_->viewport()->size();
+    const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (cursor.isValid() && (area.width() > view.width() || area.height() > view.height()))
+        area = cursor.translated(area.topLeft());
     reveal(scroller_->horizontalScrollBar(), area.left(), area.right(), view.width());
     reveal(scroller_->verticalScrollBar(), area.top(), area.bottom(), view.height());
 }

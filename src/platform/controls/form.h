@@ -65,6 +65,9 @@ public:
     void focusAfterStage(QWidget* control);
     // The focus to the first enabled stage button, as when the window is shown.
     void focusFirstStage() { focusStageFrom(0); }
+    [[nodiscard]] const std::vector<QPointer<QAbstractButton>>& stageButtons() const {
+        return stageButtons_;
+    }
 
     // Press the default or cancel button as the keyboard would; false if none was pressed.
     bool pressDefault();

@@ -27,6 +27,8 @@ inline constexpr QRgb clExerciseWrong = qRgb(255, 199, 206);
 inline constexpr QRgb clExerciseWrongText = qRgb(156, 0, 6);
 inline constexpr QRgb clExerciseShown = qRgb(217, 217, 217);
 inline constexpr QRgb clExerciseShownText = qRgb(0, 0, 160);
+// The frames of the operands of an explained value, a colour no other meaning uses.
+inline constexpr QRgb clOperandFrame = qRgb(230, 0, 230);
 // The frames of exercise cells that keep their own colours.
 inline constexpr QRgb clExerciseFrame = qRgb(255, 140, 0);
 inline constexpr QRgb clExerciseRightFrame = qRgb(0, 176, 80);

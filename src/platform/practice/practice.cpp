@@ -1,6 +1,7 @@
 #include "platform/practice/practice.h"
 
 #include "platform/controls/form.h"
+#include "runtime/translate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -33,13 +34,7 @@ bool& modeOn() {
 // ---- Texts as the check compares them
 
 QString textOf(const QWidget* control) {
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    return {};
+    return shownTextOf(control);
 }
 
 // The text without its white space, small letters as capitals.
@@ -177,6 +172,8 @@ PracticeLayer::PracticeLayer(Form& window, const Controls& controls)
     connect(controls_.mode, &QCheckBox::toggled, this, [](bool on) { setOn(on); });
     connect(controls_.check, &QAbstractButton::clicked, this, &PracticeLayer::check);
     connect(controls_.solve, &QAbstractButton::clicked, this, &PracticeLayer::showSolution);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
     enableButtons();
 }
 
@@ -193,8 +190,13 @@ PracticeLayer::~PracticeLayer() {
 void PracticeLayer::addStages(std::initializer_list<QAbstractButton*> stages) {
     for (QAbstractButton* stage : stages) {
         // released comes right before clicked, so before the stage's handler.
-        connect(stage, &QAbstractButton::released, this, &PracticeLayer::beginStage);
+        const auto number = static_cast<int>(stages_.size());
+        connect(stage, &QAbstractButton::released, this, [this, number] {
+            beginStage();
+            pendingStage_ = number;
+        });
         connect(stage, &QAbstractButton::clicked, this, &PracticeLayer::endStage);
+        stages_.emplace_back(stage);
     }
 }
 
@@ -385,6 +387,7 @@ void PracticeLayer::startExercise() {
     if (parts_.empty()) {
         state_ = State::None;
         showResult({});
+        emit changed();
         return;
     }
     for (Watched& field : fields_) {
@@ -398,6 +401,7 @@ void PracticeLayer::startExercise() {
     state_ = State::Pending;
     showResult(QStringLiteral("Übung: %1 ausfüllen, dann „Prüfen“.").arg(fields(exerciseSize())));
     focusPart(0, false);
+    emit changed();
 }
 
 void PracticeLayer::coverResult(Watched& field) {
@@ -471,6 +475,7 @@ void PracticeLayer::markField(Watched& field, CellMark mark, int wrongAt) {
     QWidget* standIn = field.cover;
     if (standIn == nullptr)
         return;
+    field.mark = mark;
     const MarkColours look = markColours(mark);
     QPalette colours = standIn->palette();
     colours.setColor(QPalette::Base, look.background);
@@ -517,7 +522,8 @@ void PracticeLayer::check() {
     Count count;
     forEachCell([&count](CellBoard& board, int slot) {
         const std::string& entry = board.entry(slot);
-        const CellMark mark = entry.empty()               ? CellMark::Open
+        const CellMark mark = board.isHinted(slot)        ? CellMark::Shown
+                              : entry.empty()             ? CellMark::Open
                               : entry == board.text(slot) ? CellMark::Right
                                                           : CellMark::Wrong;
         board.setMark(slot, mark);
@@ -529,7 +535,8 @@ void PracticeLayer::check() {
         const QString truth = compared(field.truth);
         const qsizetype wrongAt = firstWrongCharacter(entry, truth);
         // Empty, or right as far as it goes, is open.
-        const CellMark mark = entry == truth ? CellMark::Right
+        const CellMark mark = entry == truth
+                                  ? (field.hintedUpTo > 0 ? CellMark::Shown : CellMark::Right)
                               : wrongAt == 0 ? CellMark::Open
                                              : CellMark::Wrong;
         markField(field, mark, static_cast<int>(wrongAt));
@@ -541,6 +548,17 @@ void PracticeLayer::check() {
         finish();
         showResult(QStringLiteral("Alle Felder richtig (%1 von %1), die Übung ist gelöst.")
                        .arg(count.total()));
+        emit changed();
+        return;
+    }
+    // Every field right or shown by "Tipp": nothing is left to compute.
+    if (count.right + count.shown == count.total()) {
+        finish();
+        showResult(QString::fromUtf8(i18n::tr("Alle Felder ausgefüllt: %1 richtig, %2 durch "
+                                              "„Tipp“ gezeigt; die Übung ist beendet."))
+                       .arg(count.right)
+                       .arg(count.shown));
+        emit changed();
         return;
     }
     showResult(QStringLiteral("%1 von %2 richtig, %3 falsch, %4 offen")
@@ -549,6 +567,7 @@ void PracticeLayer::check() {
                    .arg(count.wrong)
                    .arg(count.open) +
                wrongText);
+    emit changed();
 }
 
 void PracticeLayer::showSolution() {
@@ -556,13 +575,14 @@ void PracticeLayer::showSolution() {
         return;
     Count count;
     forEachCell([&count](CellBoard& board, int slot) {
-        const bool right = board.entry(slot) == board.text(slot);
+        const bool right = board.entry(slot) == board.text(slot) && !board.isHinted(slot);
         board.setEntry(slot, board.text(slot));
         board.setMark(slot, right ? CellMark::Right : CellMark::Shown);
         count.add(right ? CellMark::Right : CellMark::Shown);
     });
     forEachResult([this, &count](Watched& field) {
-        const bool right = compared(textOf(field.cover)) == compared(field.truth);
+        const bool right =
+            compared(textOf(field.cover)) == compared(field.truth) && field.hintedUpTo == 0;
         if (!right)
             setStandInText(field.cover, textOf(field.control)); // as the control shows it now
         markField(field, right ? CellMark::Right : CellMark::Shown);
@@ -572,6 +592,7 @@ void PracticeLayer::showSolution() {
     showResult(QStringLiteral("Lösung gezeigt: %1 von %2 waren richtig.")
                    .arg(count.right)
                    .arg(ofFields(count.total())));
+    emit changed();
 }
 
 // The exercise ended: the marks stay, nothing takes input any more, and what was
@@ -603,7 +624,9 @@ void PracticeLayer::clear() {
         uncover(field);
     parts_.clear();
     state_ = State::None;
+    pendingStage_ = -1;
     enableButtons();
+    emit changed();
 }
 
 // An exercise whose cells and fields the program has all written anew is over.
@@ -691,6 +714,131 @@ void PracticeLayer::showResult(const QString& text) {
 void PracticeLayer::enableButtons() {
     controls_.check->setEnabled(state_ == State::Pending);
     controls_.solve->setEnabled(state_ == State::Pending);
+    if (hint_)
+        hint_->setEnabled(state_ == State::Pending);
+}
+
+// ---------------------------------------------------------------- "Tipp"
+
+void PracticeLayer::setHintButton(QAbstractButton* hint) {
+    hint_ = hint;
+    enableButtons();
+}
+
+void PracticeLayer::numberStages(int first, int total) {
+    firstStage_ = first;
+    allStages_ = total;
+}
+
+QString PracticeLayer::progress() const {
+    if (state_ != State::Pending || pendingStage_ < 0 || allStages_ == 0)
+        return {};
+    return QString::fromUtf8(i18n::tr("Schritt %1 von %2"))
+        .arg(firstStage_ + pendingStage_)
+        .arg(allStages_);
+}
+
+void PracticeLayer::focusMoved(QWidget* now) {
+    if (now != nullptr && std::find(parts_.begin(), parts_.end(), now) != parts_.end())
+        lastPart_ = now;
+}
+
+const PracticeLayer::Watched* PracticeLayer::coveredField(const QWidget* control) const {
+    for (const Watched& field : fields_)
+        if (field.role == Role::Result && field.covered &&
+            (field.control == control || field.cover == control))
+            return &field;
+    return nullptr;
+}
+
+std::optional<PracticeLayer::Part> PracticeLayer::currentPart() const {
+    if (state_ != State::Pending)
+        return std::nullopt;
+    QWidget* part = nullptr;
+    if (lastPart_ && std::find(parts_.begin(), parts_.end(), lastPart_) != parts_.end())
+        part = lastPart_;
+    for (const auto& candidate : parts_)
+        if (part == nullptr && candidate)
+            part = candidate;
+    if (auto* board = qobject_cast<CellBoard*>(part)) {
+        const int current = board->currentCell() >= 0        ? board->currentCell()
+                            : board->exerciseCells().empty() ? -1
+                                                             : board->exerciseCells().front();
+        return Part{board, current, nullptr, -1};
+    }
+    if (const Watched* field = coveredField(part)) {
+        const QString entry = compared(textOf(field->cover));
+        const QString truth = compared(field->truth);
+        const auto right = std::mismatch(entry.begin(), entry.end(), truth.begin(), truth.end());
+        return Part{nullptr, -1, part, static_cast<int>(right.first - entry.begin())};
+    }
+    return std::nullopt;
+}
+
+bool PracticeLayer::hint(CellBoard& board, int slot) {
+    if (state_ != State::Pending || !board.isExercise(slot) || board.isRevealed(slot))
+        return false;
+    board.showValue(slot);
+    const std::vector<int>& order = board.exerciseCells();
+    const auto at = std::find(order.begin(), order.end(), slot);
+    const auto next =
+        std::find_if(at, order.end(), [&board](int cell) { return !board.isRevealed(cell); });
+    board.setCurrentCell(next != order.end() ? *next : slot);
+    emit changed();
+    return true;
+}
+
+int PracticeLayer::hint(QWidget* standIn) {
+    if (state_ != State::Pending)
+        return -1;
+    for (Watched& field : fields_) {
+        if (field.cover != standIn || !field.covered || field.role != Role::Result)
+            continue;
+        const QString text = textOf(standIn);
+        const QString entry = compared(text);
+        const QString truth = compared(field.truth);
+        const auto right = std::mismatch(entry.begin(), entry.end(), truth.begin(), truth.end());
+        const auto n = static_cast<int>(right.first - entry.begin());
+        if (n >= truth.size())
+            return -1;
+        const qsizetype at = indexOfCompared(text, n + 1);
+        QString hinted = text;
+        if (at < hinted.size())
+            hinted[at] = truth[n];
+        else
+            hinted += truth[n];
+        setStandInText(standIn, hinted);
+        field.hintedUpTo = std::max(field.hintedUpTo, n + 1);
+        markField(field, CellMark::Open);
+        emit changed();
+        return static_cast<int>(at);
+    }
+    return -1;
+}
+
+QWidget* PracticeLayer::originalOf(const QWidget* standIn) const {
+    for (const Watched& field : fields_)
+        if (field.cover == standIn && field.covered)
+            return field.control;
+    return nullptr;
+}
+
+bool PracticeLayer::isRevealed(const QWidget* control, int position) const {
+    const Watched* field = coveredField(control);
+    if (field == nullptr)
+        return true;
+    return field->mark == CellMark::Right || field->mark == CellMark::Shown ||
+           position < field->hintedUpTo;
+}
+
+QString PracticeLayer::entryOf(const QWidget* control) const {
+    const Watched* field = coveredField(control);
+    return field ? textOf(field->cover) : QString();
+}
+
+CellMark PracticeLayer::markOf(const QWidget* control) const {
+    const Watched* field = coveredField(control);
+    return field ? field->mark : CellMark::Open;
 }
 
 } // namespace ui

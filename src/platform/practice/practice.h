@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -77,6 +78,47 @@ public:
     // "Lösung zeigen": every entry that is not right shows the value, and the exercise ends.
     void showSolution();
 
+    // ---- "Tipp" and what the explanations of a window ask
+
+    // The button "Tipp": enabled while an exercise is pending.
+    void setHintButton(QAbstractButton* hint);
+    // The stages are counted over every window: this window's first stage is stage
+    // `first` of `total`.
+    void numberStages(int first, int total);
+    // "Schritt 3 von 12" while an exercise is pending, else the empty text.
+    [[nodiscard]] QString progress() const;
+
+    // Where the learner works: a board's current cell, or a stand-in and the place
+    // in its text (counted without white space) of the first character not yet right.
+    struct Part {
+        CellBoard* board = nullptr;
+        int slot = -1;
+        QWidget* text = nullptr; // the stand-in
+        int position = -1;
+    };
+    // The part that had the focus last, or else the first; nothing without an exercise.
+    [[nodiscard]] std::optional<Part> currentPart() const;
+    // "Tipp" on an exercise cell: it shows its value, counted as shown, not as solved,
+    // and the next cell that is not shown yet becomes current. False when it is shown.
+    bool hint(CellBoard& board, int slot);
+    // "Tipp" in a stand-in: its first character that is not right yet shows the
+    // value; the field counts as shown when it is right. The character's index in
+    // the stand-in's text, or -1 when every character is right.
+    int hint(QWidget* standIn);
+    // The result control a stand-in stands for, or nullptr.
+    [[nodiscard]] QWidget* originalOf(const QWidget* standIn) const;
+    // Whether a result control's character (counted without white space) is in view:
+    // the control is no exercise, or its field is marked right or shown, or "Tipp"
+    // has shown the character.
+    [[nodiscard]] bool isRevealed(const QWidget* control, int position) const;
+    // The learner's entry in a result control's stand-in, and its mark.
+    [[nodiscard]] QString entryOf(const QWidget* control) const;
+    [[nodiscard]] CellMark markOf(const QWidget* control) const;
+
+signals:
+    // An exercise began or ended, or a check, the solution or a hint marked its fields.
+    void changed();
+
 private:
     enum class State { None, Pending, Finished };
     enum class Role { Result, Input, Caption };
@@ -92,6 +134,8 @@ private:
         QPointer<QWidget> standIn; // made for the first exercise, kept hidden between them
         bool covered = false;
         bool wasHidden = false;
+        CellMark mark = CellMark::Open;
+        int hintedUpTo = 0; // characters "Tipp" has shown, counted without white space
     };
 
     struct WatchedBoard {
@@ -104,10 +148,12 @@ private:
     struct Count {
         int right = 0;
         int wrong = 0;
-        int open = 0; // shown values count here too
+        int open = 0;  // shown values count here too
+        int shown = 0; // of them, those "Tipp" showed
         [[nodiscard]] int total() const { return right + wrong + open; }
         void add(CellMark mark) {
             ++(mark == CellMark::Right ? right : mark == CellMark::Wrong ? wrong : open);
+            shown += mark == CellMark::Shown ? 1 : 0;
         }
     };
 
@@ -141,6 +187,8 @@ private:
     void followMode();
     void showResult(const QString& text);
     void enableButtons();
+    [[nodiscard]] const Watched* coveredField(const QWidget* control) const;
+    void focusMoved(QWidget* now);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,6 +200,12 @@ private:
     State state_ = State::None;
     bool recording_ = false;
     int writes_ = 0;
+    std::vector<QPointer<QAbstractButton>> stages_;
+    int firstStage_ = 1;
+    int allStages_ = 0;
+    int pendingStage_ = -1; // the stage whose exercise is pending, from 0
+    QPointer<QAbstractButton> hint_;
+    QPointer<QWidget> lastPart_; // the part that had the focus last
 };
 
 } // namespace ui
