@@ -76,26 +76,23 @@ QString VersionText() {
 
 CommandLine::CommandLine(const QStringList& arguments) {
     parser_.setApplicationDescription(
-        QStringLiteral("Lehrprogramm zum VIC-Code: jede Stufe der Verschlüsselung in farbigen "
-                       "Zellen."));
+        ui::tr("Lehrprogramm zum VIC-Code: jede Stufe der Verschlüsselung in farbigen Zellen."));
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser_.addHelpOption();
     const QCommandLineOption version = parser_.addVersionOption();
-    const QCommandLineOption pdf(
-        QStringLiteral("pdf"),
-        QStringLiteral("Schreibt das Aufgabenblatt der Übungsdatei als PDF in <AUSGABE> und "
-                       "endet, ohne ein Fenster zu öffnen."),
-        QStringLiteral("AUSGABE"));
-    const QCommandLineOption solution(QStringLiteral("solution"),
-                                      QStringLiteral("Mit --pdf: das Lösungsblatt statt des "
-                                                     "Aufgabenblatts."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 ui::tr("Schreibt das Aufgabenblatt der Übungsdatei als PDF in "
+                                        "<AUSGABE> und endet, ohne ein Fenster zu öffnen."),
+                                 ui::tr("AUSGABE"));
+    const QCommandLineOption solution(
+        QStringLiteral("solution"),
+        ui::tr("Mit --pdf: das Lösungsblatt statt des Aufgabenblatts."));
     parser_.addOption(pdf);
     parser_.addOption(solution);
     addClassSetOptions(parser_);
     addQtOptions(parser_);
-    parser_.addPositionalArgument(QStringLiteral("DATEI"),
-                                  QStringLiteral("Eine Übungsdatei (*.vic), die geöffnet wird."),
-                                  QStringLiteral("[DATEI]"));
+    parser_.addPositionalArgument(
+        ui::tr("DATEI"), ui::tr("Eine Übungsdatei (*.vic), die geöffnet wird."), ui::tr("[DATEI]"));
 
     if (!parser_.parse(arguments))
         fail(parser_.errorText());
@@ -111,13 +108,13 @@ CommandLine::CommandLine(const QStringList& arguments) {
 void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {
     const QStringList files = parser_.positionalArguments();
     if (files.size() > 1)
-        return fail(QStringLiteral("Nur eine Übungsdatei kann angegeben werden, nicht %1.")
-                        .arg(files.size()));
+        return fail(
+            ui::tr("Nur eine Übungsdatei kann angegeben werden, nicht %1.").arg(files.size()));
     file_ = files.value(0);
     solution_ = solution;
     rules_ = !parser_.isSet(NoRules);
     if (solution_ && !pdf)
-        return fail(QStringLiteral("--solution gilt nur mit --pdf."));
+        return fail(ui::tr("--solution gilt nur mit --pdf."));
     if (parser_.isSet(classset::Folder))
         return pdf ? fail(ui::tr("--pdf und --class-set schließen einander aus.")) : takeClassSet();
     for (const QString& option : {classset::Count, classset::Names, classset::Kind, classset::Vary,
@@ -128,8 +125,7 @@ void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {
         return fail(ui::tr("--no-rules gilt nur mit --pdf oder --class-set."));
     if (pdf) {
         if (file_.isEmpty())
-            return fail(QStringLiteral("--pdf braucht eine Übungsdatei, aus der das Blatt "
-                                       "entsteht."));
+            return fail(ui::tr("--pdf braucht eine Übungsdatei, aus der das Blatt entsteht."));
         pdf_ = *pdf;
         action_ = Action::Pdf;
     }
