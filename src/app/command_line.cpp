@@ -87,22 +87,45 @@ CommandLine::CommandLine(const QStringList& arguments) {
     const QCommandLineOption solution(
         QStringLiteral("solution"),
         ui::tr("Mit --pdf: das Lösungsblatt statt des Aufgabenblatts."));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        ui::tr("Die Sprache der Fenster, der Blätter und der Meldungen für diesen Start: de "
+               "(Deutsch) oder en (Englisch); ohne diese Angabe die Einstellung \"Sprache / "
+               "Language\", sonst die Sprache des Systems."),
+        QStringLiteral("de|en"));
     parser_.addOption(pdf);
     parser_.addOption(solution);
+    parser_.addOption(language);
     addClassSetOptions(parser_);
     addQtOptions(parser_);
     parser_.addPositionalArgument(
         ui::tr("DATEI"), ui::tr("Eine Übungsdatei (*.vic), die geöffnet wird."), ui::tr("[DATEI]"));
 
-    if (!parser_.parse(arguments))
+    // The language counts also on a faulty command line, for the message that tells it.
+    const bool parsed = parser_.parse(arguments);
+    takeLanguage(language);
+    if (!parsed) {
         fail(parser_.errorText());
-    else if (parser_.isSet(help))
+        return;
+    }
+    if (parser_.isSet(help))
         action_ = Action::Help;
     else if (parser_.isSet(version))
         action_ = Action::Version;
-    else
+    else if (action_ != Action::Error)
         takeFiles(parser_.isSet(pdf) ? std::optional(parser_.value(pdf)) : std::nullopt,
                   parser_.isSet(solution));
+}
+
+// A language the program does not have is an error, after --help and --version.
+void CommandLine::takeLanguage(const QCommandLineOption& option) {
+    if (!parser_.isSet(option))
+        return;
+    const QString code = parser_.value(option);
+    language_ = i18n::languageOfCode(code.toStdString());
+    if (!language_)
+        fail(ui::tr("--lang erwartet de oder en, angegeben ist %1.")
+                 .arg(QLatin1Char('"') + code + QLatin1Char('"')));
 }
 
 void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {

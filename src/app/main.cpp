@@ -2,7 +2,6 @@
 #include "app/command_line.h"
 #include "app/windows.h"
 #include "common/exercise_files.h"
-#include "platform/application/settings.h"
 #include "platform/application/texts.h"
 #include "platform/look/fonts.h"
 #include "worksheet/worksheet.h"
@@ -18,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +29,16 @@ namespace {
 // page of plugin details. The program says instead in one line what is missing
 // and ends with status 1.
 
+// The language --lang names, for what is told before the application exists.
+std::optional<i18n::Language>& chosenLanguage() {
+    static std::optional<i18n::Language> chosen;
+    return chosen;
+}
+
 // The cause is told in the interface's language, which is chosen here: the program
 // ends before it would be otherwise.
 [[noreturn]] void endWithoutDisplay(const std::function<QString()>& cause) {
-    i18n::setLanguage(ui::Settings().language());
+    SetInterfaceLanguage(chosenLanguage());
     const QString whatToDo = ui::tr("Starten Sie das Programm auf einem Desktop, oder zeichnen Sie "
                                     "seine Fenster mit \"bash scripts/screenshots\" als Bilder.");
     std::fprintf(stderr, "vic-code: %s %s\n", cause().toUtf8().constData(),
@@ -168,11 +174,11 @@ int runWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
         line.action() == CommandLine::Action::ClassSet) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
-        UseInterfaceLanguage();
+        UseInterfaceLanguage(line.language());
         return line.action() == CommandLine::Action::Pdf ? writeSheet(line) : writeClassSet(line);
     }
     const QCoreApplication application(argc, argv);
-    UseInterfaceLanguage();
+    UseInterfaceLanguage(line.language());
     // Parsed again, now that Qt's own messages speak the interface's language.
     const CommandLine translated(QCoreApplication::arguments());
     switch (translated.action()) {
@@ -201,6 +207,7 @@ int main(int argc, char* argv[]) {
     const CommandLine line(argumentsOf(argc, argv));
     if (line.action() != CommandLine::Action::Window)
         return runWithoutWindow(line, argc, argv);
+    chosenLanguage() = line.language();
     checkDisplayIsNamed(argc, argv);
     UseExactScreenScaling();
     std::unique_ptr<QApplication> qtApplication;
@@ -208,5 +215,5 @@ int main(int argc, char* argv[]) {
         const PlatformStartWatch watch;
         qtApplication = std::make_unique<QApplication>(argc, argv);
     }
-    return RunProgram(line.file());
+    return RunProgram(line.file(), line.language());
 }
