@@ -33,17 +33,20 @@ foreach(program IN ITEMS vic-code vic-code-cli)
 endif()")
 endforeach()
 
-# ---- Papers: copyright, changelog and manual page, the last two compressed
-# reproducibly (gzip -n keeps no name or time stamp).
+# ---- Papers: copyright, changelog and the manual pages, the last compressed
+# reproducibly (gzip -n keeps no name or time stamp). The manual pages are English,
+# the default, and German beside them in de/.
 set(VIC_PROJECT_CONTACT "VIC-Code-Entwicklung <vic-code@users.noreply.example.org>")
 set(vic_papers_dir ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 configure_file(${VIC_PACKAGING_DIR}/copyright.in ${vic_papers_dir}/copyright @ONLY)
 
 find_program(VIC_GZIP gzip REQUIRED)
 set(vic_compressed_papers)
-foreach(paper IN ITEMS changelog vic-code.1 vic-code-cli.1)
+foreach(paper IN ITEMS changelog vic-code.1 vic-code-cli.1 de/vic-code.1 de/vic-code-cli.1)
     set(compressed ${vic_papers_dir}/${paper}.gz)
+    get_filename_component(folder ${compressed} DIRECTORY)
     add_custom_command(OUTPUT ${compressed}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
                        COMMAND ${VIC_GZIP} -9nc ${VIC_PACKAGING_DIR}/${paper} > ${compressed}
                        DEPENDS ${VIC_PACKAGING_DIR}/${paper}
                        COMMENT "Compressing ${paper}" VERBATIM)
@@ -59,6 +62,8 @@ file(GLOB vic_example_files ${PROJECT_SOURCE_DIR}/examples/*.vic)
 install(FILES ${vic_example_files} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES ${vic_papers_dir}/vic-code.1.gz ${vic_papers_dir}/vic-code-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${vic_papers_dir}/de/vic-code.1.gz ${vic_papers_dir}/de/vic-code-cli.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 
 # ---- Debian package
 set(VIC_DEB_MAINTAINER "${VIC_PROJECT_CONTACT}"
@@ -81,7 +86,7 @@ set(CPACK_PACKAGE_VENDOR "VIC-Code")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "teaching tool that shows each stage of the VIC cipher in coloured cells")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The program takes a German text stage by stage through the VIC cipher:
+    "The program takes a text stage by stage through the VIC cipher:
 it cleans the text, derives the keys from a date, a key phrase and a random
 number, builds the straddling checkerboard from a keyword, encodes the text
 in digits, transposes the digits twice (by columns, then with triangular
@@ -93,7 +98,8 @@ The command-line tool vic-code-cli runs the same cipher in a terminal, for
 scripts and for checking a hand computation: encryption, decryption, the key
 schedule and the checkerboard, every stage as a worked example or as JSON.
 
-The user interface is in German.")
+The user interface is in English and German and follows the system's
+language; the cipher is the same in both.")
 set(CPACK_PACKAGE_CONTACT "${VIC_DEB_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 # 0755 whatever the umask of the one who packs.

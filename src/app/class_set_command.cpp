@@ -50,8 +50,11 @@ ClassSetOutcome RunClassSetCommand(const CommandLine& line) {
     const classroom::ClassSet& made = std::get<classroom::ClassSet>(set);
     if (auto problem = common::writeClassSet(asked.folder, made, {.rules = line.rules()}))
         return fail(*problem);
-    return {true, ui::tr("Klassensatz für %1 Schüler mit Startwert %2 in \u201E%3\u201C "
-                         "geschrieben: %1 Übungsdateien, %4, %5 und %6.")
+    return {true, ui::trn("Klassensatz für %1 Schüler mit Startwert %2 in \u201E%3\u201C "
+                          "geschrieben: %1 Übungsdateien, %4, %5 und %6.",
+                          "Klassensatz für %1 Schüler mit Startwert %2 in \u201E%3\u201C "
+                          "geschrieben: %1 Übungsdateien, %4, %5 und %6.",
+                          made.students.size())
                       .arg(made.students.size())
                       .arg(QString::fromStdString(classroom::seedText(made.seed)), asked.folder,
                            QString::fromLatin1(common::TaskSheetsFile),

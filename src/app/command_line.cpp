@@ -76,48 +76,68 @@ QString VersionText() {
 
 CommandLine::CommandLine(const QStringList& arguments) {
     parser_.setApplicationDescription(
-        QStringLiteral("Lehrprogramm zum VIC-Code: jede Stufe der Verschlüsselung in farbigen "
-                       "Zellen."));
+        ui::tr("Lehrprogramm zum VIC-Code: jede Stufe der Verschlüsselung in farbigen Zellen."));
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser_.addHelpOption();
     const QCommandLineOption version = parser_.addVersionOption();
-    const QCommandLineOption pdf(
-        QStringLiteral("pdf"),
-        QStringLiteral("Schreibt das Aufgabenblatt der Übungsdatei als PDF in <AUSGABE> und "
-                       "endet, ohne ein Fenster zu öffnen."),
-        QStringLiteral("AUSGABE"));
-    const QCommandLineOption solution(QStringLiteral("solution"),
-                                      QStringLiteral("Mit --pdf: das Lösungsblatt statt des "
-                                                     "Aufgabenblatts."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 ui::tr("Schreibt das Aufgabenblatt der Übungsdatei als PDF in "
+                                        "<AUSGABE> und endet, ohne ein Fenster zu öffnen."),
+                                 ui::tr("AUSGABE"));
+    const QCommandLineOption solution(
+        QStringLiteral("solution"),
+        ui::tr("Mit --pdf: das Lösungsblatt statt des Aufgabenblatts."));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        ui::tr("Die Sprache der Fenster, der Blätter und der Meldungen für diesen Start: de "
+               "(Deutsch) oder en (Englisch); ohne diese Angabe die Einstellung \"Sprache / "
+               "Language\", sonst die Sprache des Systems."),
+        QStringLiteral("de|en"));
     parser_.addOption(pdf);
     parser_.addOption(solution);
+    parser_.addOption(language);
     addClassSetOptions(parser_);
     addQtOptions(parser_);
-    parser_.addPositionalArgument(QStringLiteral("DATEI"),
-                                  QStringLiteral("Eine Übungsdatei (*.vic), die geöffnet wird."),
-                                  QStringLiteral("[DATEI]"));
+    parser_.addPositionalArgument(
+        ui::tr("DATEI"), ui::tr("Eine Übungsdatei (*.vic), die geöffnet wird."), ui::tr("[DATEI]"));
 
-    if (!parser_.parse(arguments))
+    // The language counts also on a faulty command line, for the message that tells it.
+    const bool parsed = parser_.parse(arguments);
+    takeLanguage(language);
+    if (!parsed) {
         fail(parser_.errorText());
-    else if (parser_.isSet(help))
+        return;
+    }
+    if (parser_.isSet(help))
         action_ = Action::Help;
     else if (parser_.isSet(version))
         action_ = Action::Version;
-    else
+    else if (action_ != Action::Error)
         takeFiles(parser_.isSet(pdf) ? std::optional(parser_.value(pdf)) : std::nullopt,
                   parser_.isSet(solution));
+}
+
+// A language the program does not have is an error, after --help and --version.
+void CommandLine::takeLanguage(const QCommandLineOption& option) {
+    if (!parser_.isSet(option))
+        return;
+    const QString code = parser_.value(option);
+    language_ = i18n::languageOfCode(code.toStdString());
+    if (!language_)
+        fail(ui::tr("--lang erwartet de oder en, angegeben ist %1.")
+                 .arg(QLatin1Char('"') + code + QLatin1Char('"')));
 }
 
 void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {
     const QStringList files = parser_.positionalArguments();
     if (files.size() > 1)
-        return fail(QStringLiteral("Nur eine Übungsdatei kann angegeben werden, nicht %1.")
-                        .arg(files.size()));
+        return fail(
+            ui::tr("Nur eine Übungsdatei kann angegeben werden, nicht %1.").arg(files.size()));
     file_ = files.value(0);
     solution_ = solution;
     rules_ = !parser_.isSet(NoRules);
     if (solution_ && !pdf)
-        return fail(QStringLiteral("--solution gilt nur mit --pdf."));
+        return fail(ui::tr("--solution gilt nur mit --pdf."));
     if (parser_.isSet(classset::Folder))
         return pdf ? fail(ui::tr("--pdf und --class-set schließen einander aus.")) : takeClassSet();
     for (const QString& option : {classset::Count, classset::Names, classset::Kind, classset::Vary,
@@ -128,8 +148,7 @@ void CommandLine::takeFiles(const std::optional<QString>& pdf, bool solution) {
         return fail(ui::tr("--no-rules gilt nur mit --pdf oder --class-set."));
     if (pdf) {
         if (file_.isEmpty())
-            return fail(QStringLiteral("--pdf braucht eine Übungsdatei, aus der das Blatt "
-                                       "entsteht."));
+            return fail(ui::tr("--pdf braucht eine Übungsdatei, aus der das Blatt entsteht."));
         pdf_ = *pdf;
         action_ = Action::Pdf;
     }

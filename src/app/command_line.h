@@ -1,11 +1,13 @@
 // The program's command line: vic-code [FILE], vic-code --pdf OUT.pdf [--solution]
 // [--no-rules] FILE, vic-code --class-set FOLDER (--count N | --names FILE) [--kind
 // encrypt|decrypt] [--vary LIST] [--lists FOLDER] [--seed S] [--no-rules] FILE,
-// --help and --version. Qt's own options (-platform, -style, ...) are taken as well
-// and left to Qt.
+// --help and --version, each with --lang de|en. Qt's own options (-platform, -style,
+// ...) are taken as well and left to Qt.
 #pragma once
 
 #include "classroom/class_set.h"
+#include "runtime/translate.h"
+
 #include <QCommandLineParser>
 
 #include <QString>
@@ -32,6 +34,8 @@ public:
     [[nodiscard]] QString pdf() const { return pdf_; }
     [[nodiscard]] bool solution() const { return solution_; }
     [[nodiscard]] bool rules() const { return rules_; }
+    // The language --lang names for this start, or nothing for the setting's.
+    [[nodiscard]] std::optional<i18n::Language> language() const { return language_; }
 
     // What --class-set asks for.
     struct ClassSetRequest {
@@ -50,6 +54,7 @@ public:
     [[nodiscard]] QString helpText() const { return parser_.helpText(); }
 
 private:
+    void takeLanguage(const QCommandLineOption& option);
     void takeFiles(const std::optional<QString>& pdf, bool solution);
     void takeClassSet();
     void fail(const QString& message);
@@ -60,6 +65,7 @@ private:
     QString pdf_;
     bool solution_ = false;
     bool rules_ = true;
+    std::optional<i18n::Language> language_;
     ClassSetRequest classSet_;
     QString error_;
 };

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/windows.h"
 #include "common/exercise_files.h"
+#include "platform/application/texts.h"
 #include "platform/look/fonts.h"
 #include "worksheet/worksheet.h"
 
@@ -14,7 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +29,20 @@ namespace {
 // page of plugin details. The program says instead in one line what is missing
 // and ends with status 1.
 
-constexpr const char* WhatToDo =
-    "Starten Sie das Programm auf einem Desktop, oder zeichnen Sie seine Fenster mit "
-    "\"bash scripts/screenshots\" als Bilder.";
+// The language --lang names, for what is told before the application exists.
+std::optional<i18n::Language>& chosenLanguage() {
+    static std::optional<i18n::Language> chosen;
+    return chosen;
+}
 
-[[noreturn]] void endWithoutDisplay(const QString& cause) {
-    std::fprintf(stderr, "vic-code: %s %s\n", cause.toUtf8().constData(), WhatToDo);
+// The cause is told in the interface's language, which is chosen here: the program
+// ends before it would be otherwise.
+[[noreturn]] void endWithoutDisplay(const std::function<QString()>& cause) {
+    SetInterfaceLanguage(chosenLanguage());
+    const QString whatToDo = ui::tr("Starten Sie das Programm auf einem Desktop, oder zeichnen Sie "
+                                    "seine Fenster mit \"bash scripts/screenshots\" als Bilder.");
+    std::fprintf(stderr, "vic-code: %s %s\n", cause().toUtf8().constData(),
+                 whatToDo.toUtf8().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -53,8 +64,10 @@ void checkDisplayIsNamed(int argc, char* argv[]) {
         platform.isEmpty() || platform == "xcb" || platform.startsWith("wayland");
     if (desktopPlatform && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        endWithoutDisplay(QStringLiteral(
-            "Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+        endWithoutDisplay([] {
+            return ui::tr("Keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist "
+                          "gesetzt.");
+        });
 #else
     static_cast<void>(argc);
     static_cast<void>(argv);
@@ -95,7 +108,7 @@ private:
             return;
         }
         if (text.contains(QLatin1String("no Qt platform plugin could be initialized")))
-            endWithoutDisplay(platformFailure());
+            endWithoutDisplay(&PlatformStartWatch::platformFailure);
         // Any other fatal error: what was held back first, then Qt's own ending.
         passHeld();
         previous_(type, context, text);
@@ -106,11 +119,10 @@ private:
     static QString platformFailure() {
         for (const Held& message : held_) {
             if (message.text.contains(QLatin1String("Could not find the Qt platform plugin")))
-                return QStringLiteral("Das Qt-Plattformmodul \"%1\" fehlt.")
+                return ui::tr("Das Qt-Plattformmodul \"%1\" fehlt.")
                     .arg(message.text.section(QLatin1Char('"'), 1, 1));
         }
-        return QStringLiteral("Die grafische Anzeige \"%1\" ist nicht erreichbar.")
-            .arg(displayNamed());
+        return ui::tr("Die grafische Anzeige \"%1\" ist nicht erreichbar.").arg(displayNamed());
     }
 
     static inline QtMessageHandler previous_ = nullptr; // Qt's default one unless set
@@ -137,10 +149,12 @@ int writeSheet(const CommandLine& line) {
     const auto sheet = line.solution() ? worksheet::Sheet::Solution : worksheet::Sheet::Task;
     if (auto problem = worksheet::writePdf(line.pdf(), std::get<exercise::Exercise>(read), sheet,
                                            {.rules = line.rules()}))
-        return fail(QStringLiteral("Aus der Datei \u201E%1\u201C entsteht kein %2 in "
-                                   "\u201E%3\u201C: %4")
-                        .arg(QFileInfo(line.file()).fileName(), worksheet::sheetName(sheet),
-                             line.pdf(), *problem));
+        return fail((sheet == worksheet::Sheet::Task
+                         ? ui::tr("Aus der Datei \u201E%1\u201C entsteht kein Aufgabenblatt in "
+                                  "\u201E%2\u201C: %3")
+                         : ui::tr("Aus der Datei \u201E%1\u201C entsteht kein Lösungsblatt in "
+                                  "\u201E%2\u201C: %3"))
+                        .arg(QFileInfo(line.file()).fileName(), line.pdf(), *problem));
     return 0;
 }
 
@@ -160,11 +174,11 @@ int runWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
         line.action() == CommandLine::Action::ClassSet) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         const QGuiApplication application(argc, argv);
-        UseInterfaceLanguage();
+        UseInterfaceLanguage(line.language());
         return line.action() == CommandLine::Action::Pdf ? writeSheet(line) : writeClassSet(line);
     }
     const QCoreApplication application(argc, argv);
-    UseInterfaceLanguage();
+    UseInterfaceLanguage(line.language());
     // Parsed again, now that Qt's own messages speak the interface's language.
     const CommandLine translated(QCoreApplication::arguments());
     switch (translated.action()) {
@@ -175,8 +189,8 @@ int runWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
         printLine(stdout, VersionText());
         return 0;
     default:
-        return fail(translated.error() +
-                    QStringLiteral(" \"vic-code --help\" nennt die Aufrufarten."));
+        return fail(
+            ui::tr("%1 \"vic-code --help\" nennt die Aufrufarten.").arg(translated.error()));
     }
 }
 
@@ -193,6 +207,7 @@ int main(int argc, char* argv[]) {
     const CommandLine line(argumentsOf(argc, argv));
     if (line.action() != CommandLine::Action::Window)
         return runWithoutWindow(line, argc, argv);
+    chosenLanguage() = line.language();
     checkDisplayIsNamed(argc, argv);
     UseExactScreenScaling();
     std::unique_ptr<QApplication> qtApplication;
@@ -200,5 +215,5 @@ int main(int argc, char* argv[]) {
         const PlatformStartWatch watch;
         qtApplication = std::make_unique<QApplication>(argc, argv);
     }
-    return RunProgram(line.file());
+    return RunProgram(line.file(), line.language());
 }

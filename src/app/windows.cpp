@@ -44,8 +44,15 @@ void LoadQtTranslations() {
         QCoreApplication::installTranslator(qtbase);
 }
 
-void UseInterfaceLanguage() {
-    i18n::setLanguage(ui::Settings().language());
+void SetInterfaceLanguage(std::optional<i18n::Language> chosen) {
+    if (chosen)
+        i18n::setLanguage(*chosen);
+    else
+        i18n::setLanguage(ui::Settings().language());
+}
+
+void UseInterfaceLanguage(std::optional<i18n::Language> chosen) {
+    SetInterfaceLanguage(chosen);
     LoadQtTranslations();
 }
 
@@ -95,10 +102,10 @@ WindowSet::~WindowSet() {
     Form1 = nullptr;
 }
 
-int RunProgram(const QString& startFile) {
+int RunProgram(const QString& startFile, std::optional<i18n::Language> language) {
     // Ties the windows to the installed desktop entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("vic-code"));
-    UseInterfaceLanguage();
+    UseInterfaceLanguage(language);
     WindowSet windows;
     ui::Application::AfterStartup([] { QApplication::setWindowIcon(ProgramIcon()); });
     if (!startFile.isEmpty())

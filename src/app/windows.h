@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/application/application.h"
+#include "runtime/translate.h"
 
 #include <QIcon>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The application's title, also the caption of the standard error box.
 inline constexpr const char* ApplicationTitle = "VIC-Code";
@@ -23,10 +25,14 @@ void UseExactScreenScaling();
 // it is not: Qt's own texts are English. Call once the application object exists.
 void LoadQtTranslations();
 
-// Sets the interface language that "Sprache / Language" keeps in the settings (the
-// system's by default) and loads Qt's translations for it. Call once the application
-// object exists: it sets the locale from the environment anew.
-void UseInterfaceLanguage();
+// Sets the interface language, `chosen` (vic-code --lang) or else the one that
+// "Sprache / Language" keeps in the settings (the system's by default).
+void SetInterfaceLanguage(std::optional<i18n::Language> chosen);
+
+// Sets the interface language as SetInterfaceLanguage does and loads Qt's
+// translations for it. Call once the application object exists: it sets the locale
+// from the environment anew.
+void UseInterfaceLanguage(std::optional<i18n::Language> chosen = std::nullopt);
 
 // Opens the exercise file in the main window once the event loop runs, as
 // "Öffnen…" does; a file that is refused is told in the "Achtung" box.
@@ -55,9 +61,11 @@ private:
     std::unique_ptr<ui::Application> application_;
 };
 
-// The program once its QApplication exists: sets the interface language, ties the windows
+// The program once its QApplication exists: sets the interface language (`language`, or
+// else the setting's), ties the windows
 // to the installed desktop entry and, once started, to its icon, creates the window set,
 // opens `startFile` (when given) once every window is built, and runs until the main
 // window has closed. Start-up work that needs every window is added before with
 // ui::Application::AfterStartup.
-int RunProgram(const QString& startFile = {});
+int RunProgram(const QString& startFile = {},
+               std::optional<i18n::Language> language = std::nullopt);

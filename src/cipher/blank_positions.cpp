@@ -3,14 +3,17 @@
 #include "ranking.h"
 
 #include "runtime/chars.h"
+#include "runtime/translate.h"
 
 namespace cipher {
 
 Result<BlankRanking> automaticBlanks(std::string_view block) {
     if (block.size() != BlockDigits || !rtl::allDigits(block))
-        return refusal("Die Fehlstellen folgen aus dem 50-stelligen Block der Schl\xFC"
-                       "sselableitung; \"Datum, Kennsatz Zufallszahl g\xFCltig?\" hat ihn "
-                       "noch nicht berechnet.");
+        // TRANSLATORS: %1 is the caption of the main window's button.
+        return refusal(i18n::format(i18n::tr("Die Fehlstellen folgen aus dem 50-stelligen Block "
+                                             "der Schlüsselableitung; \"%1\" hat ihn noch nicht "
+                                             "berechnet."),
+                                    {i18n::tr("Datum, Kennsatz Zufallszahl gültig?")}));
     BlankRanking ranking;
     ranking.lastRow = std::string(block.substr(BlockDigits - BlockRowDigits));
     ranking.ranks = rankKey(ranking.lastRow);

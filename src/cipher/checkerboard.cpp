@@ -3,6 +3,7 @@
 #include "ranking.h"
 
 #include "runtime/chars.h"
+#include "runtime/translate.h"
 
 #include <set>
 
@@ -68,27 +69,31 @@ std::string lowerRowCharacters(std::string_view keywordLetters, RestOrder order)
 
 std::optional<Error> keywordFault(std::string_view keyword) {
     if (keyword.empty())
-        return refusal("Das Keyword ist leer! Es muss mindestens acht verschiedene Buchstaben von "
-                       "A bis Z enthalten.");
+        return refusal(i18n::tr("Das Keyword ist leer! Es muss mindestens acht verschiedene "
+                                "Buchstaben von A bis Z enthalten."));
     std::set<char> distinct;
     for (const char c : keyword) {
         if (!rtl::isUpperAscii(c))
-            return refusal("Das Keyword darf nur die Gro\xDF"
-                           "buchstaben A bis Z enthalten!");
+            return refusal(i18n::tr("Das Keyword darf nur die Großbuchstaben A bis Z enthalten!"));
         distinct.insert(c);
     }
     if (distinct.size() < KeywordLettersNeeded)
-        return refusal("Das Keyword enth\xE4lt nur " + std::to_string(distinct.size()) +
-                       " verschiedene Buchstaben, die VIC-Code-Tabelle braucht mindestens acht!");
+        return refusal(i18n::format(
+            i18n::trn("Das Keyword enthält nur %1 verschiedene Buchstaben, die VIC-Code-Tabelle "
+                      "braucht mindestens acht!",
+                      "Das Keyword enthält nur %1 verschiedene Buchstaben, die VIC-Code-Tabelle "
+                      "braucht mindestens acht!",
+                      distinct.size()),
+            {i18n::number(static_cast<long long>(distinct.size()))}));
     return std::nullopt;
 }
 
 Result<Checkerboard> buildCheckerboard(std::string_view keyword, int firstBlank, int secondBlank,
                                        RestOrder order) {
     if (firstBlank == secondBlank)
-        return refusal("... die Felstellenpositionen d\xFCrfen nicht gleich sein!");
+        return refusal(i18n::tr("... die Felstellenpositionen dürfen nicht gleich sein!"));
     if (!isBlankPosition(firstBlank) || !isBlankPosition(secondBlank))
-        return refusal("Die Fehlstellen m\xFCssen zwischen 0 und 9 liegen!");
+        return refusal(i18n::tr("Die Fehlstellen müssen zwischen 0 und 9 liegen!"));
     if (auto fault = keywordFault(keyword))
         return *fault;
     Checkerboard board;
@@ -113,10 +118,12 @@ std::optional<Error> rowLabelFault(std::string_view firstLabel, std::string_view
         return std::nullopt;
     if (*first == firstBlank && *second == secondBlank)
         return std::nullopt;
-    return refusal("Die VIC-Code-Tabelle wurde mit den Fehlstellen " + std::string(firstLabel) +
-                   " und " + std::string(secondLabel) + " gebaut, eingestellt sind jetzt " +
-                   std::to_string(firstBlank) + " und " + std::to_string(secondBlank) +
-                   ". Erst \"Keyword anwenden\" noch einmal, dann \"ENCODING\".");
+    // TRANSLATORS: %5 and %6 are the captions of the main window's buttons.
+    return refusal(i18n::format(
+        i18n::tr("Die VIC-Code-Tabelle wurde mit den Fehlstellen %1 und %2 gebaut, eingestellt "
+                 "sind jetzt %3 und %4. Erst \"%5\" noch einmal, dann \"%6\"."),
+        {inputNamed(firstLabel), inputNamed(secondLabel), i18n::number(firstBlank),
+         i18n::number(secondBlank), i18n::tr("Keyword anwenden"), i18n::tr("ENCODING")}));
 }
 
 bool isRowDigit(int digit, const Checkerboard& board) {
@@ -164,9 +171,10 @@ Result<Decoded> decode(std::string_view digits, const Checkerboard& board) {
     Decoded decoded;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (!rtl::isDigit(digits[i]))
-            return refusal("Die Ziffernfolge enth\xE4lt an Stelle " + std::to_string(i + 1) +
-                           " das Zeichen \"" + std::string(1, digits[i]) +
-                           "\", das keine Ziffer ist.");
+            return refusal(i18n::format(
+                i18n::tr("Die Ziffernfolge enthält an Stelle %1 das "
+                         "Zeichen \"%2\", das keine Ziffer ist."),
+                {i18n::number(static_cast<long long>(i + 1)), rtl::utf8Of(digits.substr(i, 1))}));
         const int digit = digits[i] - '0';
         const std::size_t start = i;
         std::string cell;
@@ -184,8 +192,9 @@ Result<Decoded> decode(std::string_view digits, const Checkerboard& board) {
             cell = board.topRow[static_cast<std::size_t>(digit)];
         }
         if (cell.empty())
-            return refusal("Der Code an Stelle " + std::to_string(i + 1) +
-                           " nennt ein leeres Feld der VIC-Code-Tabelle.");
+            return refusal(i18n::format(i18n::tr("Der Code an Stelle %1 nennt ein leeres Feld "
+                                                 "der VIC-Code-Tabelle."),
+                                        {i18n::number(static_cast<long long>(i + 1))}));
         decoded.text += cell;
         decoded.codeStarts.push_back(start);
     }

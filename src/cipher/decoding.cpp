@@ -2,22 +2,25 @@
 
 #include "checkerboard.h"
 
+#include "runtime/translate.h"
+
 #include <algorithm>
 
 namespace cipher {
 
 std::optional<Error> transpositionFault(const KeySchedule& schedule) {
     if (schedule.firstLength <= 0)
-        return refusal("Die 1. Transpositionsl\xE4nge ist " + std::to_string(schedule.firstLength) +
-                       ", eine Tabelle braucht mindestens eine Spalte!");
+        return refusal(i18n::format(i18n::tr("Die 1. Transpositionslänge ist %1, eine Tabelle "
+                                             "braucht mindestens eine Spalte!"),
+                                    {i18n::number(schedule.firstLength)}));
     if (schedule.secondLength <= 0)
-        return refusal("Die 2. Transpositionsl\xE4nge ist " +
-                       std::to_string(schedule.secondLength) +
-                       ", eine Tabelle braucht mindestens eine Spalte!");
+        return refusal(i18n::format(i18n::tr("Die 2. Transpositionslänge ist %1, eine Tabelle "
+                                             "braucht mindestens eine Spalte!"),
+                                    {i18n::number(schedule.secondLength)}));
     if (schedule.secondKey.empty())
-        return refusal(
-            "Der zweite Transpositionsschl\xFCssel ist leer: der erste nimmt schon alle " +
-            std::to_string(BlockDigits) + " Ziffern der Auslesung!");
+        return refusal(i18n::format(i18n::tr("Der zweite Transpositionsschlüssel ist leer: der "
+                                             "erste nimmt schon alle %1 Ziffern der Auslesung!"),
+                                    {i18n::number(static_cast<long long>(BlockDigits))}));
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ std::string utf8(std::string_view ansi) {
 }
 
 std::string quoted(std::string_view ansi) {
-    return "\u201E" + utf8(ansi) + "\u201C";
+    // TRANSLATORS: a character or a text of the cipher in the language's quotation marks.
+    return say(tr("„%1“"), {utf8(ansi)});
 }
 
 std::string at(std::string_view text, std::size_t i) {

@@ -1,10 +1,11 @@
 // Derivations: for every value the cipher computes, the rule that produced it,
 // the operands it was computed from (each a quantity and a place, such as "the
-// random number, digit 3") and the German sentence that says so with the actual
-// numbers. They are the engine's: each is built from the engine's results and
-// the engine's own steps (the ranks, the reading orders, the board's cells), so
-// that the windows, practice mode, the worksheets and the command-line tool all
-// read the same explanation and none of them holds a copy of a rule.
+// random number, digit 3") and the sentence, in the interface's language, that says
+// so with the actual numbers. They are the engine's: each is built from the
+// engine's results and the engine's own steps (the ranks, the reading orders, the
+// board's cells), so that the windows, practice mode, the worksheets and the
+// command-line tool all read the same explanation and none of them holds a copy of
+// a rule.
 //
 // Every text here is UTF-8 (the sentences pass through i18n::tr); a value of the
 // cipher alphabet or of digits reads the same in code page 1252.

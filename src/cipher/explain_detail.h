@@ -83,7 +83,7 @@ const T& cached(std::optional<T>& slot, Make make) {
     return i18n::number(value);
 }
 
-// A text of the code page in UTF-8, and in German quotation marks: „A“.
+// A text of the code page in UTF-8, and in the language's quotation marks: „A“.
 [[nodiscard]] std::string utf8(std::string_view ansi);
 [[nodiscard]] std::string quoted(std::string_view ansi);
 

@@ -7,6 +7,7 @@
 
 #include "runtime/chars.h"
 #include "runtime/runtime.h"
+#include "runtime/translate.h"
 
 #include <algorithm>
 #include <optional>
@@ -141,10 +142,11 @@ std::string_view usedDateDigits(std::string_view date) {
 std::optional<Error> dateFault(std::string_view date) {
     const std::string_view used = usedDateDigits(date);
     if (used.size() != DateDigits || !rtl::allDigits(used))
-        return refusal("Das Datum muss mit sechs Ziffern beginnen (die ersten f\xFCnf gehen in "
-                       "die Schl\xFCsselableitung, die sechste gibt die Stelle der Kenngruppe), "
-                       "es lautet \"" +
-                       rtl::visibleText(date) + "\".");
+        return refusal(i18n::format(
+            i18n::tr("Das Datum muss mit sechs Ziffern beginnen (die ersten fünf gehen in die "
+                     "Schlüsselableitung, die sechste gibt die Stelle der Kenngruppe), es "
+                     "lautet \"%1\"."),
+            {inputNamed(date)}));
     return std::nullopt;
 }
 
@@ -156,20 +158,22 @@ std::optional<KeyInputFault> refuseInputs(const std::string& phrase, std::string
         return KeyInputFault{KeyInput::Date, *fault};
     if (random.size() != RandomDigits || !rtl::allDigits(random))
         return KeyInputFault{KeyInput::Random,
-                             refusal("Die Zufallszahl muss aus f\xFCnf Ziffern bestehen, sie "
-                                     "lautet \"" +
-                                     rtl::visibleText(random) + "\".")};
+                             refusal(i18n::format(i18n::tr("Die Zufallszahl muss aus fünf "
+                                                           "Ziffern bestehen, sie lautet \"%1\"."),
+                                                  {inputNamed(random)}))};
     if (phrase.size() < PhraseLetters)
         return KeyInputFault{
             KeyInput::Phrase,
-            refusal("Der Kennsatz muss mindestens 20 Buchstaben haben, er hat nur " +
-                    std::to_string(phrase.size()) + ".")};
+            refusal(i18n::format(i18n::tr("Der Kennsatz muss mindestens 20 Buchstaben haben, er "
+                                          "hat nur %1."),
+                                 {i18n::number(static_cast<long long>(phrase.size()))}))};
     try {
         (void)rtl::StrToInt(agent);
     } catch (const rtl::ConvertError&) {
         return KeyInputFault{KeyInput::Agent,
-                             refusal("Die Agenten-Kennzahl \"" + rtl::visibleText(agent) +
-                                     "\" ist keine ganze Zahl.")};
+                             refusal(i18n::format(i18n::tr("Die Agenten-Kennzahl \"%1\" ist "
+                                                           "keine ganze Zahl."),
+                                                  {inputNamed(agent)}))};
     }
     return std::nullopt;
 }

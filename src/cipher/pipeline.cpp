@@ -3,6 +3,9 @@
 #include "decoding.h"
 #include "normalise.h"
 
+#include "runtime/codepage.h"
+#include "runtime/translate.h"
+
 namespace cipher {
 
 Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& schedule,
@@ -22,22 +25,23 @@ Result<Checkerboard> checkerboardFor(const KeyMaterial& key, const KeySchedule& 
 std::optional<std::string> textBoardNotice(std::size_t cleanLength) {
     if (cleanLength <= TextBoardCells)
         return std::nullopt;
-    const std::string cells = std::to_string(TextBoardCells);
-    return "Der bereinigte Text hat " + std::to_string(cleanLength) +
-           " Zeichen, auf der Texttafel finden aber nur " + cells + " Platz. Nur die ersten " +
-           cells + " Zeichen werden codiert.";
+    return rtl::ansiOfUtf8(
+        i18n::format(i18n::tr("Der bereinigte Text hat %1 Zeichen, auf der Texttafel finden aber "
+                              "nur %2 Platz. Nur die ersten %2 Zeichen werden codiert."),
+                     {i18n::number(static_cast<long long>(cleanLength)),
+                      i18n::number(static_cast<long long>(TextBoardCells))}));
 }
 
 std::optional<Error> codeTextFault(std::string_view codeText) {
     if (codeText.empty())
-        return refusal("Der Codesatz ist leer: der bereinigte Eingabetext enth\xE4lt nichts, "
-                       "was verschl\xFCsselt werden kann.");
+        return refusal(i18n::tr("Der Codesatz ist leer: der bereinigte Eingabetext enthält "
+                                "nichts, was verschlüsselt werden kann."));
     return std::nullopt;
 }
 
 Result<Encryption> encrypt(std::string_view plainText, const KeyMaterial& key) {
     if (plainText.empty())
-        return refusal("Die Eingabeseite darf nicht leer sein!");
+        return refusal(i18n::tr("Die Eingabeseite darf nicht leer sein!"));
     Encryption e;
     e.cleanText = NormaliseText(std::string(plainText), NormaliseVariant::Input);
 

@@ -59,9 +59,9 @@ struct Encryption {
 [[nodiscard]] Result<Checkerboard> checkerboardFor(const KeyMaterial& key,
                                                    const KeySchedule& schedule);
 
-// What is said when a cleaned text of `cleanLength` characters is longer than the
-// text board, so that only its first TextBoardCells characters are encoded; nothing
-// when it fits.
+// What is said (code page 1252, in the interface's language) when a cleaned text of
+// `cleanLength` characters is longer than the text board, so that only its first
+// TextBoardCells characters are encoded; nothing when it fits.
 [[nodiscard]] std::optional<std::string> textBoardNotice(std::size_t cleanLength);
 
 // Why a code text cannot be encrypted, or nothing when it can: it must not be empty.

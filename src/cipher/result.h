@@ -1,9 +1,13 @@
 // The outcome of one of the engine's whole computations: its value, or the
-// refusal or conversion error that stopped it, with the German text (code page
-// 1252) that a window shows for it.
+// refusal or conversion error that stopped it, with the text in the interface's
+// language (code page 1252) that a window shows for it.
 #pragma once
 
+#include "runtime/codepage.h"
+#include "runtime/runtime.h"
+
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -18,8 +22,17 @@ struct Error {
     std::string message;
 };
 
-[[nodiscard]] inline Error refusal(std::string message) {
-    return {Error::Kind::Refusal, std::move(message)};
+// A refusal from its text as i18n::tr and i18n::format give it (UTF-8): the one
+// place where the engine's messages become code page 1252. A value of the input in
+// the text must be UTF-8 too (rtl::utf8Of).
+[[nodiscard]] inline Error refusal(std::string_view text) {
+    return {Error::Kind::Refusal, rtl::ansiOfUtf8(text)};
+}
+
+// A value of the input (code page 1252) as a refusal's text names it: in UTF-8, a
+// NUL character as "\0".
+[[nodiscard]] inline std::string inputNamed(std::string_view ansi) {
+    return rtl::utf8Of(rtl::visibleText(ansi));
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include "ranking.h"
 
 #include "runtime/chars.h"
+#include "runtime/translate.h"
 #include "runtime/utf8.h"
 
 #include <algorithm>
@@ -57,8 +58,9 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// A refused character as its refusal names it. In code page 1252 a character
-// beyond Latin-1 cannot be quoted and is named by its code point alone.
+// A refused character as its refusal names it, in UTF-8. For a refusal in code page
+// 1252 a character beyond Latin-1 cannot be quoted and is named by its code point
+// alone.
 enum class TextEncoding { Utf8, CodePage1252 };
 std::string characterName(const RefusedCharacter& refused, TextEncoding encoding) {
     const char32_t c = refused.codePoint;
@@ -67,22 +69,24 @@ std::string characterName(const RefusedCharacter& refused, TextEncoding encoding
         return code;
     if (c < 0x80)
         return quoted(std::string(1, static_cast<char>(c)));
-    if (encoding == TextEncoding::Utf8)
-        return quoted(rtl::utf8Character(c)) + " (" + code + ")";
-    return c <= 0xFF ? quoted(std::string(1, static_cast<char>(c))) + " (" + code + ")" : code;
+    if (encoding == TextEncoding::CodePage1252 && c > 0xFF)
+        return code;
+    return quoted(rtl::utf8Character(c)) + " (" + code + ")";
 }
 
+// In UTF-8.
 std::string characterRefusal(const RefusedCharacter& refused, TextEncoding encoding) {
-    return "Unerlaubtes Zeichen " + characterName(refused, encoding) + " an Stelle " +
-           std::to_string(refused.position) + " der Nachricht!";
+    return i18n::format(
+        i18n::tr("Unerlaubtes Zeichen %1 an Stelle %2 der Nachricht!"),
+        {characterName(refused, encoding), i18n::number(static_cast<long long>(refused.position))});
 }
 
 // A group as its refusal quotes it: a long one by its first digits, an ellipsis
-// ("\x85" in code page 1252) and the rest left out.
+// and the rest left out.
 std::string quotedGroup(const std::string& group) {
     if (group.size() <= QuotedGroupDigits)
         return quoted(group);
-    return quoted(group.substr(0, GroupStartDigits) + "\x85");
+    return quoted(group.substr(0, GroupStartDigits) + "\u2026");
 }
 
 std::vector<std::string> splitAtBlanks(std::string_view message) {
@@ -108,10 +112,13 @@ std::optional<Error> checkMessage(std::string_view message,
         return refusal(characterRefusal(*refused, TextEncoding::CodePage1252));
     for (std::size_t i = 0; i < groups.size(); ++i)
         if (groups[i].size() != GroupSize)
-            return refusal("Gruppe " + std::to_string(i + 1) + " (" + quotedGroup(groups[i]) +
-                           ") hat " + std::to_string(groups[i].size()) + " statt f\xFCnf Ziffern!");
+            return refusal(i18n::format(
+                i18n::trn("Gruppe %1 (%2) hat %3 statt fünf Ziffern!",
+                          "Gruppe %1 (%2) hat %3 statt fünf Ziffern!", groups[i].size()),
+                {i18n::number(static_cast<long long>(i + 1)), quotedGroup(groups[i]),
+                 i18n::number(static_cast<long long>(groups[i].size()))}));
     if (groups.size() < 2)
-        return refusal("Die Nachricht hat weniger als zwei Gruppen!");
+        return refusal(i18n::tr("Die Nachricht hat weniger als zwei Gruppen!"));
     return std::nullopt;
 }
 
@@ -333,7 +340,7 @@ Result<ReceivedMessage> extractIndicator(std::string_view message, int distance)
     ReceivedMessage received;
     received.groups = splitAtBlanks(message);
     if (received.groups.empty())
-        return refusal("Die Nachricht ist leer!");
+        return refusal(i18n::tr("Die Nachricht ist leer!"));
     if (const std::optional<Error> problem = checkMessage(message, received.groups))
         return *problem;
 

@@ -158,7 +158,7 @@ struct RefusedCharacter {
 
 // Splits a message at any white space into groups and takes the d-th group from
 // the end as the indicator (the first group when there are fewer). Refuses, with
-// a German message naming the problem: an empty message, a character other than
+// a message naming the problem: an empty message, a character other than
 // digits and white space (refusedCharacter; the message in code page 1252 names a
 // character beyond it by its code point alone), a group that is not five digits
 // (a long one quoted by its start), fewer than two groups. A message of white

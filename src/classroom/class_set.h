@@ -64,7 +64,7 @@ struct ClassSet {
     std::vector<Student> students;
 };
 
-// The class set, or why none can be made (German, UTF-8): no students or too many,
+// The class set, or why none can be made (UTF-8): no students or too many,
 // a list to draw from without a usable entry, an exercise without a text to keep,
 // or key material that the engine refuses however often it is drawn.
 [[nodiscard]] std::variant<ClassSet, std::string> makeClassSet(const Request& request);

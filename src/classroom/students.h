@@ -18,7 +18,7 @@ inline constexpr std::size_t MostStudents = 200;
 // The names of a list, one a line (UTF-8), as entriesOf takes them.
 [[nodiscard]] std::vector<std::string> namesOf(std::string_view text);
 
-// Why the names cannot make a class set, in German (UTF-8), or nothing: at least one
+// Why the names cannot make a class set, in UTF-8, or nothing: at least one
 // and at most MostStudents, none longer than a one-line field takes.
 [[nodiscard]] std::optional<std::string> namesFault(const std::vector<std::string>& names);
 

@@ -45,7 +45,7 @@ struct WordLists {
 // white space at both ends of a line removed, empty lines left out.
 [[nodiscard]] std::vector<std::string> entriesOf(std::string_view text);
 
-// Why the entry cannot serve in the list, in German (UTF-8), or nothing when it can.
+// Why the entry cannot serve in the list, in UTF-8, or nothing when it can.
 // A keyword is taken in capitals, as the keyword box takes it.
 [[nodiscard]] std::optional<std::string> entryFault(List list, std::string_view entry);
 

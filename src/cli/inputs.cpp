@@ -16,15 +16,24 @@ namespace cli {
 
 namespace {
 
-// The refusal of a text that is not UTF-8, naming its first wrong byte.
+// The refusal of a text that is not UTF-8, naming its source ("Die Standardeingabe")
+// and its first wrong byte.
 std::optional<Failure> utf8Failure(std::string_view text, const std::string& source) {
     const auto at = rtl::utf8Fault(text);
     if (!at)
         return std::nullopt;
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*at]));
-    return Failure{Refused, source + " ist kein gültiges UTF-8: das Byte " + byte + " an Stelle " +
-                                std::to_string(*at + 1) + " beginnt kein gültiges Zeichen."};
+    // TRANSLATORS: %1 is "Die Standardeingabe" or "Die Option %1", translated alike.
+    return Failure{Refused,
+                   i18n::format(i18n::tr("%1 ist kein gültiges UTF-8: das Byte %2 an Stelle %3 "
+                                         "beginnt kein gültiges Zeichen."),
+                                {source, byte, i18n::number(static_cast<long long>(*at + 1))})};
+}
+
+// An option as the source of a text.
+std::string optionSource(std::string_view option) {
+    return i18n::format(i18n::tr("Die Option %1"), {option});
 }
 
 // The keyword as its box takes typed letters: small ones become capitals.
@@ -52,7 +61,7 @@ std::optional<Failure> takeText(cipher::KeyMaterial& key, const TextField& field
                                 const Options& o) {
     if (*field.given) {
         const std::string& value = **field.given;
-        if (auto fault = utf8Failure(value, "Die Option " + std::string(field.option)))
+        if (auto fault = utf8Failure(value, optionSource(field.option)))
             return fault;
         key.*field.member = rtl::ansiOfUtf8(value);
         return std::nullopt;
@@ -85,7 +94,7 @@ OrFailure<std::string> readAll(std::istream& in) {
         text.resize(text.size() - 2);
     else if (text.ends_with('\n'))
         text.pop_back();
-    if (auto fault = utf8Failure(text, "Die Standardeingabe"))
+    if (auto fault = utf8Failure(text, i18n::tr("Die Standardeingabe")))
         return *fault;
     return text;
 }
@@ -93,7 +102,7 @@ OrFailure<std::string> readAll(std::istream& in) {
 // --text, else the file's text when it has one, else standard input; UTF-8.
 OrFailure<std::string> inputText(const Options& o, const std::string* fromFile, std::istream& in) {
     if (o.text) {
-        if (auto fault = utf8Failure(*o.text, "Die Option --text"))
+        if (auto fault = utf8Failure(*o.text, optionSource("--text")))
             return *fault;
         return *o.text;
     }

@@ -17,7 +17,7 @@
 
 namespace cli {
 
-// Why a run ends early: its exit status and its German message (UTF-8).
+// Why a run ends early: its exit status and its message (UTF-8).
 struct Failure {
     ExitStatus status;
     std::string message;

@@ -4,6 +4,7 @@
 #include "cipher/groups.h"
 #include "cipher/ranking.h"
 #include "runtime/codepage.h"
+#include "runtime/translate.h"
 #include "runtime/utf8.h"
 
 #include <algorithm>
@@ -111,8 +112,8 @@ void writeTable(std::ostream& out, std::string_view key, std::string_view cells,
     if (width == 0)
         return;
     const std::vector<int> ranks = cipher::rankKey(key);
-    std::string keyLine = padded("Schlüssel", RowLabel);
-    std::string rankLine = padded("Rang", RowLabel);
+    std::string keyLine = padded(i18n::tr("Schlüssel"), RowLabel);
+    std::string rankLine = padded(i18n::tr("Rang"), RowLabel);
     for (std::size_t c = 0; c < width; ++c) {
         keyLine += std::string(" ") + key[c] + " ";
         rankLine += rightAligned(number(ranks[c]), 2) + " ";
@@ -132,7 +133,8 @@ void writeTable(std::ostream& out, std::string_view key, std::string_view cells,
 // The second table under its key, with a line on how its cells were filled.
 void writeSecondTable(std::ostream& out, std::string_view filled, std::string_view key,
                       std::string_view cells, const cipher::DisruptedTable& table) {
-    field(out, "Dreiecksfelder", "in eckigen Klammern; " + std::string(filled));
+    field(out, i18n::tr("Dreiecksfelder"),
+          i18n::format(i18n::tr("in eckigen Klammern; %1"), {filled}));
     writeTable(out, key, cells, table.triangle);
 }
 
@@ -149,10 +151,11 @@ void automaticBlanksLine(std::ostream& out, const std::optional<cipher::BlankRan
     std::string ranks;
     for (const int rank : blanks->ranks)
         ranks += (ranks.empty() ? "" : " ") + number(rank);
-    field(out, "Fehlstellen automatisch",
-          number(blanks->first) + " und " + number(blanks->second) +
-              ": die Rangzahlen der 9. und 10. Ziffer der letzten Blockzeile " +
-              rtl::utf8Of(blanks->lastRow) + " (Rangzahlen " + ranks + ", 10 als 0)");
+    field(out, i18n::tr("Fehlstellen automatisch"),
+          i18n::format(i18n::tr("%1 und %2: die Rangzahlen der 9. und 10. Ziffer der letzten "
+                                "Blockzeile %3 (Rangzahlen %4, 10 als 0)"),
+                       {number(blanks->first), number(blanks->second), rtl::utf8Of(blanks->lastRow),
+                        ranks}));
 }
 
 // ---- The worked example's sections
@@ -187,15 +190,16 @@ std::string codesOf(std::string_view text, const cipher::Checkerboard& board) {
 void boardSection(std::ostream& out, const cipher::Checkerboard& board,
                   const std::optional<cipher::BlankRanking>& blanks) {
     automaticBlanksLine(out, blanks);
-    field(out, "Keyword-Buchstaben", rtl::utf8Of(board.keywordLetters));
-    field(out, "Platzierungsfolge", rtl::utf8Of(board.sequence));
+    field(out, i18n::tr("Keyword-Buchstaben"), rtl::utf8Of(board.keywordLetters));
+    field(out, i18n::tr("Platzierungsfolge"), rtl::utf8Of(board.sequence));
     out << '\n';
     writeCheckerboard(out, board, std::nullopt);
 }
 
-// " (n Ziffern)": the length of a text of the cipher alphabet or of digits.
-std::string count(std::string_view text, std::string_view unit) {
-    return " (" + number(static_cast<std::int64_t>(text.size())) + " " + std::string(unit) + ")";
+// A label that gives the length of its value: `pattern`, the form of trn for that
+// length, with the length for %1.
+std::string withLength(const char* pattern, std::size_t length) {
+    return i18n::format(pattern, {number(static_cast<std::int64_t>(length))});
 }
 
 // The indicator group and where it stands: the d-th group from the end, d the
@@ -203,36 +207,37 @@ std::string count(std::string_view text, std::string_view unit) {
 void indicatorLines(std::ostream& out, const std::vector<std::string>& groupList,
                     std::size_t indicator, const std::string& date) {
     const auto fromEnd = static_cast<std::int64_t>(groupList.size() - indicator);
-    field(out, "Kenngruppe",
-          groupList[indicator] + " als Gruppe " + number(static_cast<std::int64_t>(indicator + 1)) +
-              " von " + number(static_cast<std::int64_t>(groupList.size())));
-    field(out, "ihre Stelle",
-          number(fromEnd) + ". von hinten: die 6. Datumsziffer " +
-              rtl::utf8Of(date.substr(date.size() - 1)) + ", 0 als 10");
+    field(out, i18n::tr("Kenngruppe"),
+          i18n::format(i18n::tr("%1 als Gruppe %2 von %3"),
+                       {groupList[indicator], number(static_cast<std::int64_t>(indicator + 1)),
+                        number(static_cast<std::int64_t>(groupList.size()))}));
+    field(out, i18n::tr("ihre Stelle"),
+          i18n::format(i18n::tr("%1. von hinten: die 6. Datumsziffer %2, 0 als 10"),
+                       {number(fromEnd), rtl::utf8Of(date.substr(date.size() - 1))}));
 }
 
 } // namespace
 
 void writeSchedule(std::ostream& out, const cipher::KeySchedule& s) {
-    field(out, "Kennsatz, bereinigt", rtl::utf8Of(s.phrase));
-    field(out, "sechstelliges Datum", rtl::utf8Of(s.date));
-    field(out, "Zufallszahl", rtl::utf8Of(s.random));
-    field(out, "Modulo-Differenz", s.difference);
-    field(out, "... erweitert auf 10 Stellen", s.extension);
-    field(out, "Kennsatz, 1. Hälfte", rtl::utf8Of(s.firstHalf));
-    field(out, "Rangzahlen der 1. Hälfte", s.firstOrder);
-    field(out, "Kennsatz, 2. Hälfte", rtl::utf8Of(s.secondHalf));
-    field(out, "Rangzahlen der 2. Hälfte", s.secondOrder);
-    field(out, "Summe mit der Erweiterung", s.sum);
-    field(out, "Ersetzung durch die 2. Hälfte", s.substituted);
-    field(out, "Rangzahlen der Ersetzung", s.order);
-    rows(out, "Zahlenschlüssel, 50 Ziffern", cut(s.block, cipher::BlockRowDigits));
-    field(out, "Zweistellige Agentenkennzahl", rtl::utf8Of(s.agent));
-    field(out, "1. Transpositionslänge", number(s.firstLength));
-    field(out, "2. Transpositionslänge", number(s.secondLength));
-    field(out, "ausgelesene Ziffernfolge (0 = 10)", s.readOut);
-    field(out, "erster Transpositionsschlüssel", s.firstKey);
-    field(out, "zweiter Transpositionsschlüssel", s.secondKey);
+    field(out, i18n::tr("Kennsatz, bereinigt"), rtl::utf8Of(s.phrase));
+    field(out, i18n::tr("sechstelliges Datum"), rtl::utf8Of(s.date));
+    field(out, i18n::tr("Zufallszahl"), rtl::utf8Of(s.random));
+    field(out, i18n::tr("Modulo-Differenz"), s.difference);
+    field(out, i18n::tr("... erweitert auf 10 Stellen"), s.extension);
+    field(out, i18n::tr("Kennsatz, 1. Hälfte"), rtl::utf8Of(s.firstHalf));
+    field(out, i18n::tr("Rangzahlen der 1. Hälfte"), s.firstOrder);
+    field(out, i18n::tr("Kennsatz, 2. Hälfte"), rtl::utf8Of(s.secondHalf));
+    field(out, i18n::tr("Rangzahlen der 2. Hälfte"), s.secondOrder);
+    field(out, i18n::tr("Summe mit der Erweiterung"), s.sum);
+    field(out, i18n::tr("Ersetzung durch die 2. Hälfte"), s.substituted);
+    field(out, i18n::tr("Rangzahlen der Ersetzung"), s.order);
+    rows(out, i18n::tr("Zahlenschlüssel, 50 Ziffern"), cut(s.block, cipher::BlockRowDigits));
+    field(out, i18n::tr("Zweistellige Agentenkennzahl"), rtl::utf8Of(s.agent));
+    field(out, i18n::tr("1. Transpositionslänge"), number(s.firstLength));
+    field(out, i18n::tr("2. Transpositionslänge"), number(s.secondLength));
+    field(out, i18n::tr("ausgelesene Ziffernfolge (0 = 10)"), s.readOut);
+    field(out, i18n::tr("erster Transpositionsschlüssel"), s.firstKey);
+    field(out, i18n::tr("zweiter Transpositionsschlüssel"), s.secondKey);
 }
 
 void writeCheckerboard(std::ostream& out, const cipher::Checkerboard& board,
@@ -248,70 +253,98 @@ void writeCheckerboard(std::ostream& out, const cipher::Checkerboard& board,
 }
 
 void writeEncryptionSteps(std::ostream& out, const cipher::Encryption& e) {
+    // The sections are named as the windows' buttons of their stages.
     Sections sections(out);
-    sections.begin("Eingabetext bereinigen");
-    field(out, "Bereinigter Text" + count(e.cleanText, "Zeichen"), rtl::utf8Of(e.cleanText));
+    sections.begin(i18n::tr("Eingabetext bereinigen"));
+    const std::size_t clean = e.cleanText.size();
+    field(out,
+          withLength(
+              i18n::trn("Bereinigter Text (%1 Zeichen)", "Bereinigter Text (%1 Zeichen)", clean),
+              clean),
+          rtl::utf8Of(e.cleanText));
     if (const auto notice = cipher::textBoardNotice(e.cleanText.size()))
-        field(out, "Texttafel", rtl::utf8Of(*notice));
+        field(out, i18n::tr("Texttafel"), rtl::utf8Of(*notice));
 
-    sections.begin("Datum, Kennsatz Zufallszahl gültig?");
+    sections.begin(i18n::tr("Datum, Kennsatz Zufallszahl gültig?"));
     writeSchedule(out, e.schedule);
 
-    sections.begin("Keyword anwenden");
+    sections.begin(i18n::tr("Keyword anwenden"));
     boardSection(out, e.board, e.blanks);
 
-    sections.begin("ENCODING");
-    field(out, "Zeichen und Codes", codesOf(e.encodedText(), e.board));
-    field(out, "Eingabetext codiert" + count(e.codeText, "Ziffern"), groups(e.codeText));
+    sections.begin(i18n::tr("ENCODING"));
+    field(out, i18n::tr("Zeichen und Codes"), codesOf(e.encodedText(), e.board));
+    const std::size_t coded = e.codeText.size();
+    field(out,
+          withLength(i18n::trn("Eingabetext codiert (%1 Ziffern)",
+                               "Eingabetext codiert (%1 Ziffern)", coded),
+                     coded),
+          groups(e.codeText));
 
-    sections.begin("Spalten-Transposition");
-    field(out, "Füllziffern nach dem Codesatz", e.fill.empty() ? "keine" : e.fill);
+    sections.begin(i18n::tr("Spalten-Transposition"));
+    field(out, i18n::tr("Füllziffern nach dem Codesatz"),
+          e.fill.empty() ? i18n::tr("keine") : e.fill);
     writeTable(out, e.schedule.firstKey, e.codeText + e.fill);
-    field(out, "Spalten nach ihrem Rang gelesen", groups(e.firstTransposition));
+    field(out, i18n::tr("Spalten nach ihrem Rang gelesen"), groups(e.firstTransposition));
 
-    sections.begin("Dreiecks-Spaltentausch");
-    writeSecondTable(out, "erst die Felder außerhalb, dann die Dreiecksfelder zeilenweise gefüllt",
-                     e.schedule.secondKey, e.secondTableCells, e.secondTable);
-    field(out, "Spalten nach ihrem Rang gelesen", groups(e.transposed));
+    sections.begin(i18n::tr("Dreiecks-Spaltentausch"));
+    writeSecondTable(
+        out, i18n::tr("erst die Felder außerhalb, dann die Dreiecksfelder zeilenweise gefüllt"),
+        e.schedule.secondKey, e.secondTableCells, e.secondTable);
+    field(out, i18n::tr("Spalten nach ihrem Rang gelesen"), groups(e.transposed));
 
-    sections.begin("Encription-Code");
+    sections.begin(i18n::tr("Encription-Code"));
     const cipher::Message& m = e.message;
     indicatorLines(out, m.groups, m.indicator, e.schedule.date);
-    field(out, "Nachricht zum Absenden", m.text());
+    field(out, i18n::tr("Nachricht zum Absenden"), m.text());
 }
 
 void writeDecryptionSteps(std::ostream& out, const cipher::Decryption& d) {
     Sections sections(out);
     const cipher::ReceivedMessage& r = d.received;
-    sections.begin("Kenngruppe herauslösen");
-    field(out, "Empfangene Nachricht", cipher::Message{r.groups, r.indicator}.text());
+    sections.begin(i18n::tr("Kenngruppe herauslösen"));
+    field(out, i18n::tr("Empfangene Nachricht"), cipher::Message{r.groups, r.indicator}.text());
     indicatorLines(out, r.groups, r.indicator, d.schedule.date);
-    field(out, "zu decodieren" + count(r.digits, "Ziffern"), groups(r.digits));
+    const std::size_t received = r.digits.size();
+    field(
+        out,
+        withLength(i18n::trn("zu decodieren (%1 Ziffern)", "zu decodieren (%1 Ziffern)", received),
+                   received),
+        groups(r.digits));
 
-    sections.begin("Schlüssel ableiten");
+    sections.begin(i18n::tr("Schlüssel ableiten"));
     writeSchedule(out, d.schedule);
     out << '\n';
     boardSection(out, d.board, d.blanks);
 
-    sections.begin("Tausch 2 rückgängig");
-    writeSecondTable(out, "die Ziffern spaltenweise nach dem Rang eingetragen",
+    sections.begin(i18n::tr("Tausch 2 rückgängig"));
+    writeSecondTable(out, i18n::tr("die Ziffern spaltenweise nach dem Rang eingetragen"),
                      d.schedule.secondKey, d.secondTableCells, d.secondTable);
-    field(out, "außerhalb, dann Dreiecksfelder", groups(d.afterSecondTable));
+    field(out, i18n::tr("außerhalb, dann Dreiecksfelder"), groups(d.afterSecondTable));
 
-    sections.begin("Spalten-Transposition rückgängig");
+    sections.begin(i18n::tr("Spalten-Transposition rückgängig"));
     writeTable(out, d.schedule.firstKey, d.codeDigits);
-    field(out, "zeilenweise gelesen" + count(d.codeDigits, "Ziffern"), groups(d.codeDigits));
+    const std::size_t read = d.codeDigits.size();
+    field(out,
+          withLength(i18n::trn("zeilenweise gelesen (%1 Ziffern)",
+                               "zeilenweise gelesen (%1 Ziffern)", read),
+                     read),
+          groups(d.codeDigits));
 
-    sections.begin("Tabelle rückwärts anwenden");
-    field(out, "im Chiffrier-Alphabet" + count(d.decoded.text, "Zeichen"),
+    sections.begin(i18n::tr("Tabelle rückwärts anwenden"));
+    const std::size_t decoded = d.decoded.text.size();
+    field(out,
+          withLength(i18n::trn("im Chiffrier-Alphabet (%1 Zeichen)",
+                               "im Chiffrier-Alphabet (%1 Zeichen)", decoded),
+                     decoded),
           rtl::utf8Of(d.decoded.text));
     if (d.decoded.droppedRowDigit)
-        field(out, "Füllziffer",
-              std::string("die letzte Ziffer ") + d.codeDigits.back() +
-                  " ist eine Zeilenziffer ohne Spaltenziffer und wurde weggelassen");
+        field(out, i18n::tr("Füllziffer"),
+              i18n::format(i18n::tr("die letzte Ziffer %1 ist eine Zeilenziffer ohne "
+                                    "Spaltenziffer und wurde weggelassen"),
+                           {std::string(1, d.codeDigits.back())}));
 
-    sections.begin("Klartext");
-    field(out, "Klartext, \"/\" als Leerzeichen", rtl::utf8Of(d.readable));
+    sections.begin(i18n::tr("Klartext"));
+    field(out, i18n::tr("Klartext, \"/\" als Leerzeichen"), rtl::utf8Of(d.readable));
 }
 
 void writeExplanation(std::ostream& out, const cipher::Explainer& explainer) {

@@ -1,6 +1,7 @@
 // What vic-code-cli prints, in UTF-8: the key derivation line by line, the
 // checkerboard as a small table, every stage of a whole run as a worked example
-// with German headings, and the whole computation as one JSON object.
+// with headings in the interface's language, and the whole computation as one
+// JSON object.
 #pragma once
 
 #include "cipher/derivation.h"

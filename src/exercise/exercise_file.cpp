@@ -62,8 +62,9 @@ struct Refused {
     throw Refused{{std::move(path), std::move(message)}};
 }
 
-std::string quoted(const std::string& path) {
-    return "Das Feld \"" + fieldName(path) + "\"";
+// A refusal about the field at `path`, named in `pattern` as %1.
+[[noreturn]] void refuseField(const std::string& path, const char* pattern) {
+    refuse(path, i18n::format(pattern, {fieldName(path)}));
 }
 
 // Characters as a user counts them: UTF-8 code points, a "\r\n" as one.
@@ -90,15 +91,15 @@ public:
     [[nodiscard]] const Json& required(const char* name) const {
         const auto found = object_.find(name);
         if (found == object_.end())
-            refuse(pathOf(name), quoted(pathOf(name)) + " fehlt.");
+            refuseField(pathOf(name), i18n::tr("Das Feld \"%1\" fehlt."));
         return *found;
     }
 
     [[nodiscard]] Reader object(const char* name) const {
         const Json& value = required(name);
         if (!value.is_object())
-            refuse(pathOf(name),
-                   quoted(pathOf(name)) + " muss ein Objekt sein (Felder in { und }).");
+            refuseField(pathOf(name),
+                        i18n::tr("Das Feld \"%1\" muss ein Objekt sein (Felder in { und })."));
         return Reader(value, pathOf(name));
     }
 
@@ -115,23 +116,25 @@ public:
     [[nodiscard]] int number(const char* name, int lowest, int highest) const {
         const Json& value = required(name);
         if (!value.is_number_integer())
-            refuse(pathOf(name), quoted(pathOf(name)) + " muss eine ganze Zahl sein.");
+            refuseField(pathOf(name), i18n::tr("Das Feld \"%1\" muss eine ganze Zahl sein."));
         // A number beyond the 64-bit signed range is held unsigned; it is named as written.
         const bool inRange =
             value.is_number_unsigned()
                 ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
                 : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
         if (!inRange)
-            refuse(pathOf(name), quoted(pathOf(name)) + " hat den Wert " + value.dump() +
-                                     "; erlaubt sind " + std::to_string(lowest) + " bis " +
-                                     std::to_string(highest) + ".");
+            refuse(
+                pathOf(name),
+                i18n::format(i18n::tr("Das Feld \"%1\" hat den Wert %2; erlaubt sind %3 bis %4."),
+                             {fieldName(pathOf(name)), value.dump(), i18n::number(lowest),
+                              i18n::number(highest)}));
         return static_cast<int>(value.get<std::int64_t>());
     }
 
     [[nodiscard]] bool flag(const char* name) const {
         const Json& value = required(name);
         if (!value.is_boolean())
-            refuse(pathOf(name), quoted(pathOf(name)) + " muss true oder false sein.");
+            refuseField(pathOf(name), i18n::tr("Das Feld \"%1\" muss true oder false sein."));
         return value.get<bool>();
     }
 
@@ -160,13 +163,16 @@ private:
 
     std::string textValue(const Json& value, const char* name, std::size_t limit) const {
         if (!value.is_string())
-            refuse(pathOf(name),
-                   quoted(pathOf(name)) + " muss ein Text in Anführungszeichen sein.");
+            refuseField(pathOf(name),
+                        i18n::tr("Das Feld \"%1\" muss ein Text in Anführungszeichen sein."));
         std::string text = value.get<std::string>();
         if (characters(text) > limit)
-            refuse(pathOf(name), quoted(pathOf(name)) + " hat " + std::to_string(characters(text)) +
-                                     " Zeichen; das Eingabefeld nimmt höchstens " +
-                                     std::to_string(limit) + ".");
+            refuse(pathOf(name),
+                   i18n::format(i18n::tr("Das Feld \"%1\" hat %2 Zeichen; das Eingabefeld nimmt "
+                                         "höchstens %3."),
+                                {fieldName(pathOf(name)),
+                                 i18n::number(static_cast<long long>(characters(text))),
+                                 i18n::number(static_cast<long long>(limit))}));
         return text;
     }
 
@@ -182,8 +188,8 @@ std::string keywordOf(const Reader& key) {
     for (char& c : keyword) {
         c = rtl::upperAscii(c);
         if (!rtl::isUpperAscii(c))
-            refuse(key.pathOf(field::Keyword), quoted(key.pathOf(field::Keyword)) +
-                                                   " darf nur die Buchstaben A bis Z enthalten.");
+            refuseField(key.pathOf(field::Keyword),
+                        i18n::tr("Das Feld \"%1\" darf nur die Buchstaben A bis Z enthalten."));
     }
     return keyword;
 }
@@ -194,8 +200,8 @@ cipher::RestOrder restOrderOf(const Reader& key) {
         return cipher::RestOrder::Direct;
     if (order == Reversed)
         return cipher::RestOrder::Reversed;
-    refuse(key.pathOf(field::RestOrder),
-           quoted(key.pathOf(field::RestOrder)) + " muss \"direct\" oder \"reversed\" lauten.");
+    refuseField(key.pathOf(field::RestOrder),
+                i18n::tr("Das Feld \"%1\" muss \"direct\" oder \"reversed\" lauten."));
 }
 
 KeyMaterial keyMaterialOf(const Reader& key) {
@@ -219,18 +225,20 @@ KeyMaterial keyMaterialOf(const Reader& key) {
 std::uint64_t versionOf(const Reader& file) {
     const Json& format = file.required(field::Format);
     if (!format.is_string() || format.get<std::string>() != FormatName)
-        refuse(field::Format, "Die Datei ist keine Übungsdatei von VIC-Code: das Feld \"format\" "
-                              "muss \"" +
-                                  std::string(FormatName) + "\" lauten.");
+        refuse(field::Format, i18n::format(i18n::tr("Die Datei ist keine Übungsdatei von "
+                                                    "VIC-Code: das Feld \"format\" muss \"%1\" "
+                                                    "lauten."),
+                                           {FormatName}));
     const Json& version = file.required(field::Version);
     if (!version.is_number_unsigned() || version.get<std::uint64_t>() < 1)
-        refuse(field::Version, "Das Feld \"version\" muss eine ganze Zahl ab 1 sein.");
+        refuse(field::Version, i18n::tr("Das Feld \"version\" muss eine ganze Zahl ab 1 sein."));
     return version.get<std::uint64_t>();
 }
 
 Exercise exerciseOf(const Json& document, std::string_view text) {
     if (!document.is_object())
-        refuse({}, "Die Datei ist keine Übungsdatei von VIC-Code: sie enthält kein JSON-Objekt.");
+        refuse({}, i18n::tr("Die Datei ist keine Übungsdatei von VIC-Code: sie enthält kein "
+                            "JSON-Objekt."));
     const Reader file(document, {});
     Exercise exercise;
     exercise.version = versionOf(file);
@@ -245,10 +253,11 @@ Exercise exerciseOf(const Json& document, std::string_view text) {
         exercise.receivedMessage = file.optionalText(field::ReceivedMessage, TextCharacters);
     } catch (Refused& refused) {
         if (exercise.version > FormatVersion)
-            refused.refusal.message =
-                "Die Datei hat das Format in Version " + std::to_string(exercise.version) +
-                "; dieses Programm kennt Version " + std::to_string(FormatVersion) +
-                " und kann sie nicht " + "öffnen: " + refused.refusal.message;
+            refused.refusal.message = i18n::format(
+                i18n::tr("Die Datei hat das Format in Version %1; dieses Programm kennt Version "
+                         "%2 und kann sie nicht öffnen: %3"),
+                {std::to_string(exercise.version), std::to_string(FormatVersion),
+                 refused.refusal.message});
         throw;
     }
     exercise.original = std::string(text);

@@ -71,7 +71,7 @@ struct Exercise {
 // Why a file cannot be opened.
 struct Refusal {
     std::string field;       // the field at fault by its path ("key.date.day"), or empty
-    std::string message;     // German, UTF-8, one line without control characters; names the
+    std::string message;     // UTF-8, one line without control characters; names the
                              // field as the window does, or by its path
     bool unreadable = false; // the file itself could not be read: message gives the reason
 };
@@ -92,7 +92,7 @@ struct Refusal {
 // The exercise in the file at `path` (in the system's encoding), or why it cannot
 // be opened: only a regular file is read, and never more of it than MaxFileBytes
 // and one byte, whatever size it claims; a device, a pipe or a folder is refused
-// without waiting for it. The system's reasons are German.
+// without waiting for it. The system's reasons are in the interface's language.
 [[nodiscard]] std::variant<Exercise, Refusal> readFile(const std::string& path);
 
 // The file's text: the fields the exercise owns in the places they had in the file

@@ -16,7 +16,7 @@ namespace exercise::json {
 // far fewer than would exhaust a reader's stack.
 inline constexpr std::size_t MaxNesting = 64;
 
-// Why a text cannot be read: the field at fault by its path, or empty; the German
+// Why a text cannot be read: the field at fault by its path, or empty; the
 // message (UTF-8) names it.
 struct TextFault {
     std::string field;

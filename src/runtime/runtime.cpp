@@ -1,6 +1,8 @@
 #include "runtime.h"
 
 #include "chars.h"
+#include "codepage.h"
+#include "translate.h"
 
 #include <chrono>
 #include <limits>
@@ -30,8 +32,8 @@ std::string visibleText(std::string_view text) {
 }
 
 ConvertError::ConvertError(const std::string& text)
-    // "\xFC" is the code page 1252 "ü" of "gültiger".
-    : std::runtime_error("'" + visibleText(text) + "' ist kein g\xFCltiger Integerwert") {}
+    : std::runtime_error(ansiOfUtf8(i18n::format(i18n::tr("'%1' ist kein gültiger Integerwert"),
+                                                 {utf8Of(visibleText(text))}))) {}
 
 std::int32_t StrToInt(const std::string& text) {
     std::size_t pos = 0;

@@ -14,9 +14,10 @@ namespace rtl {
 // for every reader of what(), is written as the two characters "\0".
 [[nodiscard]] std::string visibleText(std::string_view text);
 
-// Raised when a text is no integer. The message is 8-bit text in code page 1252,
-// "'<text>' ist kein gültiger Integerwert", with every NUL character of the text
-// written as "\0", so that what() holds the whole message.
+// Raised when a text is no integer. The message is 8-bit text in code page 1252 in
+// the interface's language, "'<text>' ist kein gültiger Integerwert" in German, with
+// every NUL character of the text written as "\0", so that what() holds the whole
+// message.
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const std::string& text);

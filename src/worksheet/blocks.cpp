@@ -1,5 +1,6 @@
 #include "blocks.h"
 
+#include "platform/application/texts.h"
 #include "platform/look/colors.h"
 
 #include <QFontMetricsF>
@@ -152,9 +153,9 @@ void BlockWriter::nameLine(const QString& name) {
             qreal left;
             qreal right;
             QString value;
-        } parts[] = {{QStringLiteral("Name:"), 0, width * 0.5 - 120, name},
-                     {QStringLiteral("Klasse:"), width * 0.5, width * 0.72 - 120, {}},
-                     {QStringLiteral("Datum:"), width * 0.72, qreal(width), {}}};
+        } parts[] = {{ui::tr("Name:"), 0, width * 0.5 - 120, name},
+                     {ui::tr("Klasse:"), width * 0.5, width * 0.72 - 120, {}},
+                     {ui::tr("Datum:"), width * 0.72, qreal(width), {}}};
         const QFont label = sheetFont(BodySize, true);
         QPen line(QColor(120, 120, 120));
         line.setWidthF(5);

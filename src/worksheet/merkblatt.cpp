@@ -5,31 +5,30 @@
 #include "cipher/normalise.h"
 #include "cipher/ranking.h"
 #include "cipher/transposition.h"
-#include "platform/controls/ansi.h"
 #include "platform/application/texts.h"
+#include "platform/controls/ansi.h"
 #include "platform/look/colors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
 #include <array>
+#include <map>
 
 namespace worksheet {
 
 namespace {
 
-// ---- The example key material, the same on every Merkblatt
+// ---- The example key material, the same on every Merkblatt of a language
 
 constexpr int ExampleDay = 23;
 constexpr int ExampleMonth = 11;
 constexpr int ExampleYear = 1984;
 constexpr const char* ExampleRandom = "72418";
 constexpr const char* ExampleAgent = "12";
-constexpr const char* ExamplePhrase = "Zwischen Bergen und Seen liegt ein Dorf";
 constexpr const char* ExampleKeyword = "KLAVIERSTUNDE";
 constexpr int ExampleFirstBlank = 2;
 constexpr int ExampleSecondBlank = 5;
-constexpr const char* ExampleText = "Um 9 Uhr, Tor 2.";
 constexpr const char* FirstTableKey = "60425";
 constexpr const char* FirstTableDigits = "2718281828459";
 constexpr const char* SecondTableKey = "3142";
@@ -37,23 +36,41 @@ constexpr std::size_t SecondTableLength = 15;
 constexpr std::size_t ExampleCodeLength = 22;
 constexpr std::size_t ExampleGroups = 7;
 
+// The example's key phrase and plain text are the language's own; the cipher
+// cleans them by its German rules in every language.
+QString examplePhrase() {
+    // TRANSLATORS: the example key phrase of the rules sheet: at least 20 letters, no
+    // characters beyond code page 1252.
+    return ui::trc("Merkblatt-Beispiel", "Zwischen Bergen und Seen liegt ein Dorf");
+}
+
+QString exampleText() {
+    // TRANSLATORS: the example plain text of the rules sheet, with digits in it, which
+    // the cleaning writes as German number words.
+    return ui::trc("Merkblatt-Beispiel", "Um 9 Uhr, Tor 2.");
+}
+
 struct Example {
     std::string date;
     cipher::KeySchedule schedule;
     cipher::Checkerboard board;
 };
 
+// One example for each key phrase, made when a sheet first needs it.
 const Example& example() {
-    static const Example e = [] {
-        Example made;
-        made.date = cipher::dateDigits(ExampleDay, ExampleMonth, ExampleYear);
-        made.schedule =
-            *cipher::deriveKeySchedule(ExamplePhrase, made.date, ExampleRandom, ExampleAgent);
-        made.board = *cipher::buildCheckerboard(ExampleKeyword, ExampleFirstBlank,
-                                                ExampleSecondBlank, cipher::RestOrder::Direct);
-        return made;
-    }();
-    return e;
+    static std::map<QString, Example> made;
+    const QString phrase = examplePhrase();
+    const auto known = made.find(phrase);
+    if (known != made.end())
+        return known->second;
+    Example e;
+    e.date = cipher::dateDigits(ExampleDay, ExampleMonth, ExampleYear);
+    e.schedule =
+        cipher::deriveKeySchedule(ui::toAnsi(phrase), e.date, ExampleRandom, ExampleAgent).value();
+    e.board = cipher::buildCheckerboard(ExampleKeyword, ExampleFirstBlank, ExampleSecondBlank,
+                                        cipher::RestOrder::Direct)
+                  .value();
+    return made.emplace(phrase, std::move(e)).first->second;
 }
 
 // ---- Rich text
@@ -160,7 +177,7 @@ QString keyDerivationRules() {
                  ui::tr("seine Buchstaben ohne Leer- und Satzzeichen, Umlaute als zwei "
                         "Buchstaben; die ersten 20 bilden zwei Hälften zu zehn: „%1“ gibt %2 und "
                         "%3.")
-                     .arg(QString::fromUtf8(ExamplePhrase), text(s.firstHalf), text(s.secondHalf)));
+                     .arg(examplePhrase().toHtmlEscaped(), text(s.firstHalf), text(s.secondHalf)));
     html += rule(ui::tr("Rangfolge (E1, E2, J):"),
                  ui::tr("die Zeichen werden der Größe nach nummeriert, Buchstaben nach dem "
                         "Alphabet, Ziffern von 1 bis 9 und die 0 zuletzt; gleiche Zeichen von "
@@ -245,14 +262,14 @@ QString keyTable(const std::string& key, const std::string& cells,
 }
 
 QString cleaningRule() {
-    const std::string cleaned = cipher::NormaliseText(ui::toAnsi(QString::fromUtf8(ExampleText)),
-                                                      cipher::NormaliseVariant::Input);
+    const std::string cleaned =
+        cipher::NormaliseText(ui::toAnsi(exampleText()), cipher::NormaliseVariant::Input);
     return rule(ui::tr("Bereinigter Text:"),
                 ui::tr("Großbuchstaben; Ä, Ö, Ü werden AE, OE, UE, ß wird SZ; jede Ziffer wird ihr "
                        "Zahlwort (0 NULL, 1 EINS, 2 ZWO, 3 DREI … 9 NEUN); jedes Leerzeichen und "
                        "jeder Zeilenumbruch wird „/“; der Punkt bleibt, alles andere fällt weg. "
                        "Aus „%1“ wird %2")
-                    .arg(QString::fromUtf8(ExampleText).toHtmlEscaped(), digitsText(cleaned)));
+                    .arg(exampleText().toHtmlEscaped(), digitsText(cleaned)));
 }
 
 QString boardRules() {

@@ -3,8 +3,8 @@
 #include "blocks.h"
 #include "cipher/groups.h"
 #include "page_layout.h"
-#include "platform/controls/ansi.h"
 #include "platform/application/texts.h"
+#include "platform/controls/ansi.h"
 #include "platform/look/colors.h"
 #include "worksheet.h"
 
@@ -125,7 +125,8 @@ Blocks overviewBlocks(const classroom::ClassSet& set, int width) {
     BlockWriter out(width);
     const exercise::Exercise& first = set.students.front().exercise;
     out.title(overviewTitle(set),
-              ui::tr("%1 Schüler – %2 – Klassensatz mit Startwert %3")
+              ui::trn("%1 Schüler – %2 – Klassensatz mit Startwert %3",
+                      "%1 Schüler – %2 – Klassensatz mit Startwert %3", set.students.size())
                   .arg(set.students.size())
                   .arg(kindText(set.kind), utf8(classroom::seedText(set.seed))));
     out.field(ui::tr("für alle gleich"),

@@ -12,7 +12,7 @@
 
 namespace worksheet {
 
-// Writes the overview to a PDF file. Returns the German message why it could not, or
+// Writes the overview to a PDF file. Returns the message why it could not, or
 // nothing.
 [[nodiscard]] std::optional<QString> writeOverviewPdf(const QString& path,
                                                       const classroom::ClassSet& set);

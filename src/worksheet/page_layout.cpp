@@ -1,5 +1,7 @@
 #include "page_layout.h"
 
+#include "platform/application/texts.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -70,7 +72,7 @@ void drawPage(QPainter& painter, const std::vector<Page>& pages, std::size_t num
     font.setPixelSize(80);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString pageNumber = QStringLiteral("Seite %1 von %2").arg(number + 1).arg(pages.size());
+    const QString pageNumber = ui::tr("Seite %1 von %2").arg(number + 1).arg(pages.size());
     const QFontMetricsF metrics(font);
     const qreal width = contentWidth(pageSize);
     const qreal lineHeight = metrics.height();

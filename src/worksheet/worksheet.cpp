@@ -125,13 +125,13 @@ public:
         const bool decoding = run_.isDecoding();
         if (!solution())
             out_.nameLine(utf8(run_.exercise.student));
-        QString subtitle = sheetName(sheet_) + (decoding ? QStringLiteral(" – Entschlüsselung")
-                                                         : QStringLiteral(" – Verschlüsselung"));
+        QString subtitle = ui::tr("%1 – %2").arg(
+            sheetName(sheet_), decoding ? ui::tr("Entschlüsselung") : ui::tr("Verschlüsselung"));
         if (solution() && !run_.exercise.student.empty())
             subtitle = ui::tr("%1 – %2").arg(subtitle, utf8(run_.exercise.student));
         out_.title(exerciseTitle(run_), subtitle);
         if (!run_.exercise.task.empty()) {
-            out_.heading(QStringLiteral("Aufgabe"));
+            out_.heading(ui::tr("Aufgabe"));
             out_.paragraph(utf8(run_.exercise.task), sheetFont(110));
         }
         keyMaterial();
@@ -159,37 +159,41 @@ private:
 
     void keyMaterial() {
         const exercise::KeyMaterial& key = run_.exercise.key;
-        out_.heading(QStringLiteral("Schlüsselmaterial"));
-        out_.field(QStringLiteral("Keyword"), utf8(key.keyword), true);
-        out_.field(QStringLiteral("Fehlstellen"), blanksText());
-        out_.field(QStringLiteral("Restalphabet"), key.restOrder == cipher::RestOrder::Direct
-                                                       ? QStringLiteral("direkt eintragen")
-                                                       : QStringLiteral("revers eintragen"));
-        out_.field(QStringLiteral("Kennsatz"), utf8(key.keyPhrase));
-        QString date =
-            QStringLiteral("Tag %1, Monat %2, Jahr %3").arg(key.day).arg(key.month).arg(key.year);
-        if (solution())
-            date += QStringLiteral(" – sechsstellig %1").arg(ansiText(run_.key.date));
-        out_.field(QStringLiteral("Datum"), date);
+        out_.heading(ui::tr("Schlüsselmaterial"));
+        out_.field(ui::tr("Keyword"), utf8(key.keyword), true);
+        out_.field(ui::tr("Fehlstellen"), blanksText());
+        out_.field(ui::tr("Restalphabet"), key.restOrder == cipher::RestOrder::Direct
+                                               ? ui::tr("direkt eintragen")
+                                               : ui::tr("revers eintragen"));
+        out_.field(ui::tr("Kennsatz"), utf8(key.keyPhrase));
+        const QString date =
+            solution()
+                ? ui::tr("Tag %1, Monat %2, Jahr %3 – sechsstellig %4")
+                      .arg(key.day)
+                      .arg(key.month)
+                      .arg(key.year)
+                      .arg(ansiText(run_.key.date))
+                : ui::tr("Tag %1, Monat %2, Jahr %3").arg(key.day).arg(key.month).arg(key.year);
+        out_.field(ui::tr("Datum"), date);
         if (!run_.exercise.dateNote.empty())
             out_.field(QString(), utf8(run_.exercise.dateNote));
         if (!run_.isDecoding())
-            out_.field(QStringLiteral("Zufallszahl"), utf8(key.randomNumber), true);
-        out_.field(QStringLiteral("Agenten-Kennzahl"), QString::number(key.agentNumber), true);
+            out_.field(ui::tr("Zufallszahl"), utf8(key.randomNumber), true);
+        out_.field(ui::tr("Agenten-Kennzahl"), QString::number(key.agentNumber), true);
     }
 
     QString blanksText() const {
         const exercise::KeyMaterial& key = run_.exercise.key;
         if (!key.automaticBlanks)
-            return QStringLiteral("1. Fehlstelle %1, 2. Fehlstelle %2")
+            return ui::tr("1. Fehlstelle %1, 2. Fehlstelle %2")
                 .arg(key.firstBlank)
                 .arg(key.secondBlank);
-        QString text = QStringLiteral("automatisch berechnen (aus der letzten Zeile des Blocks)");
-        if (solution())
-            text += QStringLiteral(": 1. Fehlstelle %1, 2. Fehlstelle %2")
-                        .arg(board().firstBlank)
-                        .arg(board().secondBlank);
-        return text;
+        if (!solution())
+            return ui::tr("automatisch berechnen (aus der letzten Zeile des Blocks)");
+        return ui::tr("automatisch berechnen (aus der letzten Zeile des Blocks): 1. Fehlstelle "
+                      "%1, 2. Fehlstelle %2")
+            .arg(board().firstBlank)
+            .arg(board().secondBlank);
     }
 
     // ---- The key derivation, line by line as the main window computes it
@@ -211,45 +215,44 @@ private:
 
     void keyDerivation() {
         const cipher::KeySchedule& s = schedule();
-        out_.heading(QStringLiteral("Schlüsselableitung"));
-        derivationRow(run_.isDecoding() ? QStringLiteral("Kenngruppe")
-                                        : QStringLiteral("Zufallszahl"),
-                      s.random, 5);
-        derivationRow(QStringLiteral("Datum"), s.date, 6);
-        derivationRow(QStringLiteral("C: Differenz"), s.difference, 5);
-        derivationRow(QStringLiteral("Kennsatz, Hälften"), s.firstHalf, 10, s.secondHalf, 10);
-        derivationRow(QStringLiteral("E1, E2: Rangfolge"), s.firstOrder, 10, s.secondOrder, 10);
+        out_.heading(ui::tr("Schlüsselableitung"));
+        derivationRow(run_.isDecoding() ? ui::tr("Kenngruppe") : ui::tr("Zufallszahl"), s.random,
+                      5);
+        derivationRow(ui::tr("Datum"), s.date, 6);
+        derivationRow(ui::tr("C: Differenz"), s.difference, 5);
+        derivationRow(ui::tr("Kennsatz, Hälften"), s.firstHalf, 10, s.secondHalf, 10);
+        derivationRow(ui::tr("E1, E2: Rangfolge"), s.firstOrder, 10, s.secondOrder, 10);
         // The index row under the second half is given: it is the same for every key.
         Cells index = solution() ? cellsOf(ansiText(s.extension)) : emptyCells(10);
         const Cells given = cellsOf(ansiText(cipher::joined(cipher::indexDigits())), Look::Given);
         index.insert(index.end(), given.begin(), given.end());
-        out_.add(cellRowBlock({QStringLiteral("F1: C erweitert, Index"), index,
-                               BlockWriter::LabelWidth, DerivationCell, 10}));
-        derivationRow(QStringLiteral("G: E1 + F1"), s.sum, 10);
-        derivationRow(QStringLiteral("H: G über Index in E2"), s.substituted, 10);
-        derivationRow(QStringLiteral("J: Rangfolge von H"), s.order, 10);
+        out_.add(cellRowBlock({ui::tr("F1: C erweitert, Index"), index, BlockWriter::LabelWidth,
+                               DerivationCell, 10}));
+        derivationRow(ui::tr("G: E1 + F1"), s.sum, 10);
+        derivationRow(ui::tr("H: G über Index in E2"), s.substituted, 10);
+        derivationRow(ui::tr("J: Rangfolge von H"), s.order, 10);
         // The block's five rows stay together.
         for (std::size_t row = 0; row < 5; ++row)
-            derivationRow(row == 0 ? QStringLiteral("K: Block aus H") : QString(),
+            derivationRow(row == 0 ? ui::tr("K: Block aus H") : QString(),
                           s.block.substr(row * 10, 10), 10, {}, 0, row < 4);
         out_.space(80);
         if (solution()) {
             // The agent number plus the block's last two digits.
             const QString agent = ansiText(s.agent);
-            out_.field(QStringLiteral("Transpositionslängen"),
+            out_.field(ui::tr("Transpositionslängen"),
                        ui::tr("%1 + %2 = %3 und %1 + %4 = %5")
                            .arg(agent, ansiText(s.block.substr(cipher::BlockDigits - 2, 1)),
                                 QString::number(s.firstLength),
                                 ansiText(s.block.substr(cipher::BlockDigits - 1, 1)),
                                 QString::number(s.secondLength)));
-            out_.field(QStringLiteral("nach J ausgelesen"), grouped(s.readOut), true);
-            out_.field(QStringLiteral("1. Schlüssel"), ansiText(s.firstKey), true);
-            out_.field(QStringLiteral("2. Schlüssel"), ansiText(s.secondKey), true);
+            out_.field(ui::tr("nach J ausgelesen"), grouped(s.readOut), true);
+            out_.field(ui::tr("1. Schlüssel"), ansiText(s.firstKey), true);
+            out_.field(ui::tr("2. Schlüssel"), ansiText(s.secondKey), true);
         } else {
-            out_.fieldLines(QStringLiteral("Transpositionslängen"), 1);
-            out_.fieldLines(QStringLiteral("nach J ausgelesen"), 2);
-            out_.fieldLines(QStringLiteral("1. Schlüssel"), 1);
-            out_.fieldLines(QStringLiteral("2. Schlüssel"), 1);
+            out_.fieldLines(ui::tr("Transpositionslängen"), 1);
+            out_.fieldLines(ui::tr("nach J ausgelesen"), 2);
+            out_.fieldLines(ui::tr("1. Schlüssel"), 1);
+            out_.fieldLines(ui::tr("2. Schlüssel"), 1);
         }
     }
 
@@ -257,7 +260,7 @@ private:
 
     void checkerboard() {
         const cipher::Checkerboard& b = board();
-        out_.heading(QStringLiteral("VIC-Code-Tabelle (Straddling Checkerboard)"));
+        out_.heading(ui::tr("VIC-Code-Tabelle (Straddling Checkerboard)"));
         Cells head{{QString(), Look::Given}};
         for (int c = 0; c < cipher::BoardColumns; ++c)
             head.push_back({QString::number(c), Look::Given});
@@ -349,9 +352,9 @@ private:
                 x += 2400;
             };
             if (fill)
-                entry(Look::Fill, QStringLiteral("Füllziffer (gestrichelt umrandet)"));
+                entry(Look::Fill, ui::tr("Füllziffer (gestrichelt umrandet)"));
             if (triangle)
-                entry(Look::Triangle, QStringLiteral("Feld eines Dreiecks (doppelt umrandet)"));
+                entry(Look::Triangle, ui::tr("Feld eines Dreiecks (doppelt umrandet)"));
         };
         out_.add(block);
     }
@@ -389,40 +392,39 @@ private:
 
     void encodingSheet() {
         const cipher::Encryption& e = *run_.encryption;
-        out_.heading(QStringLiteral("Klartext"));
+        out_.heading(ui::tr("Klartext"));
         out_.paragraph(utf8(run_.exercise.plainText), sheetFont(110, false, true));
         keyDerivation();
         checkerboard();
-        out_.heading(QStringLiteral("Codierung"));
-        resultOrLines(QStringLiteral("bereinigter Text"), ansiText(e.cleanText),
+        out_.heading(ui::tr("Codierung"));
+        resultOrLines(ui::tr("bereinigter Text"), ansiText(e.cleanText),
                       linesFor(e.cleanText.size()));
         if (solution() && e.textWasCut())
-            out_.paragraph(QStringLiteral("Codiert werden die ersten %1 Zeichen, so viele, wie "
-                                          "die Codierungs-Ansicht fasst.")
+            out_.paragraph(ui::tr("Codiert werden die ersten %1 Zeichen, so viele, wie die "
+                                  "Codierungs-Ansicht fasst.")
                                .arg(cipher::TextBoardCells),
                            sheetFont(90));
-        resultOrLines(QStringLiteral("Ziffernfolge"), grouped(e.codeText), digitLines());
+        resultOrLines(ui::tr("Ziffernfolge"), grouped(e.codeText), digitLines());
         if (solution())
-            out_.field(QStringLiteral("Füllziffern"),
-                       e.fill.empty() ? ui::tr("keine") : ansiText(e.fill), !e.fill.empty());
+            out_.field(ui::tr("Füllziffern"), e.fill.empty() ? ui::tr("keine") : ansiText(e.fill),
+                       !e.fill.empty());
 
         const std::string firstTable = e.codeText + e.fill;
-        out_.heading(QStringLiteral("Erste Tabelle: Spalten-Transposition"));
+        out_.heading(ui::tr("Erste Tabelle: Spalten-Transposition"));
         legend(true, false);
         table(e.schedule.firstKey, firstTable,
               [&](std::size_t i) { return i >= e.codeText.size() ? Look::Fill : Look::Plain; });
-        resultOrLines(QStringLiteral("spaltenweise gelesen"), grouped(e.firstTransposition),
-                      digitLines());
+        resultOrLines(ui::tr("spaltenweise gelesen"), grouped(e.firstTransposition), digitLines());
 
-        out_.heading(QStringLiteral("Zweite Tabelle: Dreiecks-Spaltentausch"));
+        out_.heading(ui::tr("Zweite Tabelle: Dreiecks-Spaltentausch"));
         legend(false, true);
         table(e.schedule.secondKey, e.secondTableCells,
               [&](std::size_t i) { return triangleLook(e.secondTable, i); });
-        out_.heading(QStringLiteral("Nachricht zum Absenden"));
+        out_.heading(ui::tr("Nachricht zum Absenden"));
         if (solution()) {
             out_.paragraph(ansiText(e.message.text()), sheetFont(120, true, true));
-            out_.field(QStringLiteral("Kenngruppe"),
-                       QStringLiteral("%1 an Stelle %2 von %3")
+            out_.field(ui::tr("Kenngruppe"),
+                       ui::tr("%1 an Stelle %2 von %3")
                            .arg(ansiText(e.message.groups[e.message.indicator]))
                            .arg(e.message.indicator + 1)
                            .arg(e.message.groups.size()));
@@ -435,33 +437,33 @@ private:
 
     void decodingSheet() {
         const cipher::Decryption& d = *run_.decryption;
-        out_.heading(QStringLiteral("Empfangene Nachricht"));
+        out_.heading(ui::tr("Empfangene Nachricht"));
         out_.paragraph(utf8(run_.exercise.receivedMessage), sheetFont(120, true, true));
         if (solution()) {
-            out_.field(QStringLiteral("Kenngruppe"), QStringLiteral("%1 an Stelle %2 von %3")
-                                                         .arg(ansiText(d.received.indicatorGroup))
-                                                         .arg(d.received.indicator + 1)
-                                                         .arg(d.received.groups.size()));
-            out_.field(QStringLiteral("übrige Ziffern"), grouped(d.received.digits), true);
+            out_.field(ui::tr("Kenngruppe"), ui::tr("%1 an Stelle %2 von %3")
+                                                 .arg(ansiText(d.received.indicatorGroup))
+                                                 .arg(d.received.indicator + 1)
+                                                 .arg(d.received.groups.size()));
+            out_.field(ui::tr("übrige Ziffern"), grouped(d.received.digits), true);
         }
         keyDerivation();
         checkerboard();
 
-        out_.heading(QStringLiteral("Zweite Tabelle rückgängig: Dreiecks-Spaltentausch"));
+        out_.heading(ui::tr("Zweite Tabelle rückgängig: Dreiecks-Spaltentausch"));
         legend(false, true);
         table(d.schedule.secondKey, d.secondTableCells,
               [&](std::size_t i) { return triangleLook(d.secondTable, i); });
-        resultOrLines(QStringLiteral("außerhalb, dann in den Dreiecken gelesen"),
+        resultOrLines(ui::tr("außerhalb, dann in den Dreiecken gelesen"),
                       grouped(d.afterSecondTable), digitLines());
 
-        out_.heading(QStringLiteral("Erste Tabelle rückgängig: Spalten-Transposition"));
+        out_.heading(ui::tr("Erste Tabelle rückgängig: Spalten-Transposition"));
         table(d.schedule.firstKey, d.codeDigits, [](std::size_t) { return Look::Plain; });
-        resultOrLines(QStringLiteral("Ziffernfolge"), grouped(d.codeDigits), digitLines());
+        resultOrLines(ui::tr("Ziffernfolge"), grouped(d.codeDigits), digitLines());
 
-        out_.heading(QStringLiteral("Klartext"));
-        resultOrLines(QStringLiteral("im Chiffre-Alphabet"), ansiText(d.decoded.text),
+        out_.heading(ui::tr("Klartext"));
+        resultOrLines(ui::tr("im Chiffre-Alphabet"), ansiText(d.decoded.text),
                       linesFor(bounds_.digits));
-        resultOrLines(QStringLiteral("lesbar"), ansiText(d.readable), linesFor(bounds_.digits));
+        resultOrLines(ui::tr("lesbar"), ansiText(d.readable), linesFor(bounds_.digits));
     }
 
     const Run& run_;
@@ -504,7 +506,7 @@ int paintSheets(QPagedPaintDevice& device, const std::vector<const Run*>& runs, 
 } // namespace
 
 QString sheetName(Sheet sheet) {
-    return sheet == Sheet::Task ? QStringLiteral("Aufgabenblatt") : QStringLiteral("Lösungsblatt");
+    return sheet == Sheet::Task ? ui::tr("Aufgabenblatt") : ui::tr("Lösungsblatt");
 }
 
 std::variant<Run, QString> runOf(const exercise::Exercise& exercise) {

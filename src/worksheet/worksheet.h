@@ -38,7 +38,7 @@ struct Run {
     [[nodiscard]] bool isDecoding() const { return decryption.has_value(); }
 };
 
-// The run, or the German message of the stage that refused it.
+// The run, or the message of the stage that refused it.
 [[nodiscard]] std::variant<Run, QString> runOf(const exercise::Exercise& exercise);
 
 struct SheetOptions {
@@ -62,12 +62,12 @@ int paint(QPagedPaintDevice& device, const std::vector<Run>& runs, Sheet sheet,
 [[nodiscard]] QImage pageImage(const Run& run, Sheet sheet, int page, int dotsPerInch,
                                const SheetOptions& options = {});
 
-// Writes the sheet of the run to a PDF file. Returns the German message why it
+// Writes the sheet of the run to a PDF file. Returns the message why it
 // could not, or nothing.
 [[nodiscard]] std::optional<QString> writePdf(const QString& path, const Run& run, Sheet sheet,
                                               const SheetOptions& options = {});
 
-// Writes the sheet of the exercise to a PDF file. Returns the German message why it
+// Writes the sheet of the exercise to a PDF file. Returns the message why it
 // could not, or nothing.
 [[nodiscard]] std::optional<QString> writePdf(const QString& path,
                                               const exercise::Exercise& exercise, Sheet sheet,
@@ -79,7 +79,7 @@ int paint(QPagedPaintDevice& device, const std::vector<Run>& runs, Sheet sheet,
                                               const SheetOptions& options = {});
 
 // Writes a PDF file of A4 pages that `paintPages` paints on the writer, returning
-// their number. Returns the German message why it could not be written, or nothing.
+// their number. Returns the message why it could not be written, or nothing.
 [[nodiscard]] std::optional<QString>
 writePdfFile(const QString& path, const QString& title,
              const std::function<int(QPagedPaintDevice&)>& paintPages,

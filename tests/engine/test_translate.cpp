@@ -1,4 +1,8 @@
 #include "case_name.h"
+#include "cipher/key_schedule.h"
+#include "cipher/pipeline.h"
+#include "cipher/transposition.h"
+#include "runtime/runtime.h"
 #include "runtime/translate.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +10,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -119,6 +124,36 @@ TEST(Catalogue, AMissingTextStaysGerman) {
         EXPECT_STREQ(i18n::trn("%1 Ziffer", "%1 Ziffern", 2), "%1 Ziffern");
         EXPECT_STREQ(i18n::tr(""), "");
     }
+}
+
+// ---- The engine's messages in English, in code page 1252 as the windows read them
+
+TEST(EngineMessages, ComeInTheInterfacesLanguageAndKeepTheInputsCharacters) {
+    const i18n::LanguageScope english(English);
+    try {
+        (void)rtl::StrToInt("x7\xE4");
+        FAIL() << "no ConvertError";
+    } catch (const rtl::ConvertError& error) {
+        EXPECT_STREQ(error.what(), "'x7\xE4' is not a valid integer value");
+    }
+    // A byte of the code page, a character beyond it and the ellipsis of a long group.
+    const auto refusal = [](std::string_view message) {
+        return cipher::extractIndicator(message, 1).error().message;
+    };
+    EXPECT_EQ(refusal("12345 1234\xE4"),
+              "Character \"\xE4\" (U+00E4) at position 11 of the message is not allowed!");
+    EXPECT_EQ(refusal("12345 \xE2\x82\xAC"),
+              "Character U+20AC at position 7 of the message is not allowed!");
+    EXPECT_EQ(refusal("12345 1234567890123"),
+              "Group 2 (\"12345\x85\") has 13 digits instead of five!");
+    const auto schedule =
+        cipher::deriveKeySchedule("Zwischen Bergen und Seen", "4\xE4", "31121", "17");
+    EXPECT_EQ(schedule.error().message,
+              "The date must begin with six digits (the first five go into the key derivation, "
+              "the sixth gives the place of the indicator group); it is \"4\xE4\".");
+    EXPECT_EQ(cipher::textBoardNotice(700).value_or(""),
+              "The cleaned text has 700 characters, but the text board holds only 625. Only the "
+              "first 625 characters are encoded.");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # The command line without a display: --help and --version print and end, a wrong
 # command line is one line on stderr with status 1, --pdf writes the task and the
 # solution sheet of an exercise file, or names the file and its fault, and
-# --class-set writes a class set into a folder.
+# --class-set writes a class set into a folder; in English too.
 #   test_command_line.sh PROGRAM EXAMPLES_FOLDER
 program="$(realpath "$1")"
 examples="$(realpath "$2")"
@@ -73,6 +73,58 @@ if [ -e out.pdf ]; then
     echo "FAIL (refused sheets): out.pdf was written"
     failures=$((failures + 1))
 fi
+
+# ---- In English: the sheets, the refusals and the class set with --lang or LANGUAGE
+
+check "--lang en --help" 0 "--pdf <OUTPUT>" --lang en --help
+# The environment's language, where no setting is kept.
+in_english() { LANGUAGE=en LANG=C.UTF-8 XDG_CONFIG_HOME="$work/settings" "$@"; }
+in_english check "--help in LANGUAGE=en" 0 "--pdf <OUTPUT>" --help
+check "--lang en, an unknown option" 1 "vic-code: Unknown option 'bunt'. \"vic-code --help\" lists the ways to call it." \
+    --bunt --lang en
+check "--lang en --solution without --pdf" 1 "vic-code: --solution applies only with --pdf." --lang en --solution
+check "--lang of an unknown language" 1 'vic-code: --lang erwartet de oder en, angegeben ist "fr".' --lang fr
+check "--lang en, a run the engine refuses" 1 \
+    "No task sheet can be made from the file “kurz.vic” in “out.pdf”: The random number must consist of five digits; it is \"311\"." \
+    --lang en --pdf out.pdf kurz.vic
+
+# The text of a PDF file in a file of its own, read whole before grep stops.
+text_of() { pdftotext "$1" "$1.txt" 2>/dev/null; }
+check "--lang en --pdf task sheet" 0 "" --lang en --pdf en-task.pdf "$examples/kurze-nachricht.vic"
+in_english check "--pdf solution sheet in LANGUAGE=en" 0 "" --pdf en-solution.pdf --solution \
+    "$examples/kurze-nachricht.vic"
+for wanted in "Task sheet – Encryption" "Key material" "Blank positions" "Rest alphabet" \
+    "Key derivation" "K: block from H" "Straddling checkerboard" \
+    "First table: columnar transposition" "Second table: disrupted transposition" \
+    "Message to send" "Rules sheet: the rules of the task sheet" "AT/NEUN/AM/GATE/ZWO." \
+    "Page 1 of 4"; do
+    text_of en-task.pdf
+    grep -qF -- "$wanted" en-task.pdf.txt || { echo "FAIL (English task sheet): no \"$wanted\""; failures=$((failures + 1)); }
+done
+# The exercise's own title and task stay as the file has them.
+for unwanted in "Schlüsselableitung" "Merkblatt" "Seite 1"; do
+    ! grep -qF -- "$unwanted" en-task.pdf.txt || { echo "FAIL (English task sheet): \"$unwanted\""; failures=$((failures + 1)); }
+done
+text_of en-solution.pdf
+grep -qF "Solution sheet – Encryption" en-solution.pdf.txt ||
+    { echo "FAIL (English solution sheet): no title"; failures=$((failures + 1)); }
+# Every line of digits in groups of five, the message among them, as on the German sheet.
+groups_of() { text_of "$1" && grep -E '^[0-9]{5}( [0-9]{1,5})+$' "$1.txt"; }
+if [ -z "$(groups_of solution.pdf)" ] || [ "$(groups_of en-solution.pdf)" != "$(groups_of solution.pdf)" ]; then
+    echo "FAIL (English solution sheet): its digits differ from the German sheet's"
+    failures=$((failures + 1))
+fi
+
+check "--lang en --class-set" 0 "Class set for 2 students with seed 42 written to “en-satz”" \
+    --lang en --class-set en-satz --count 2 --seed 42 "$examples/kurze-nachricht.vic"
+for file in Aufgaben.pdf Loesungen.pdf Uebersicht.pdf Student_1.vic Student_2.vic; do
+    [ -s "en-satz/$file" ] || { echo "FAIL (English class set): en-satz/$file missing"; failures=$((failures + 1)); }
+done
+text_of en-satz/Uebersicht.pdf
+grep -qF "2 students – Encryption – class set with seed 42" en-satz/Uebersicht.pdf.txt ||
+    { echo "FAIL (English class set): the overview's heading"; failures=$((failures + 1)); }
+check "--lang en --class-set of one" 0 "Class set for 1 student with seed 42" \
+    --lang en --class-set en-eins --count 1 --seed 42 "$examples/kurze-nachricht.vic"
 
 # ---- --no-rules and --class-set
 
