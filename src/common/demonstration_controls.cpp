@@ -7,6 +7,7 @@
 #include "platform/look/fonts.h"
 
 #include <QKeySequence>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -60,10 +61,14 @@ std::vector<ui::ShownLine> StageValues::linesOf(const QAbstractButton* button) {
                                   : text->second.mid(place.position, place.length) == value;
     };
     std::vector<ui::ShownLine> lines;
-    for (const cipher::Line& line : explainer->lines(*stage)) {
+    for (const cipher::Line& line : explainer->linesAsComputed(*stage)) {
         if (line.values.empty())
             continue;
-        const auto places = table.placesOf(line.quantity, line.values.back().value.index + 1);
+        const auto last = std::max_element(line.values.begin(), line.values.end(),
+                                           [](const auto& a, const auto& b) {
+                                               return a.value.index < b.value.index;
+                                           });
+        const auto places = table.placesOf(line.quantity, last->value.index + 1);
         ui::ShownLine shown{QString::fromUtf8(line.rule), {}};
         for (const cipher::Derivation& derivation : line.values) {
             const QString result = QString::fromUtf8(derivation.result);

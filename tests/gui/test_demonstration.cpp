@@ -146,10 +146,10 @@ Run engineRun() {
     return {cipher::Explainer(*e, key, Form1->CleanedInput), cipher::Explainer(*d, key)};
 }
 
-// The stage's values as the engine computed them, line by line.
+// The stage's values in the order the engine computes them, line by line.
 std::vector<cipher::Derivation> valuesOf(const cipher::Explainer& run, Stage stage) {
     std::vector<cipher::Derivation> values;
-    for (const cipher::Line& line : run.lines(stage))
+    for (const cipher::Line& line : run.linesAsComputed(stage))
         values.insert(values.end(), line.values.begin(), line.values.end());
     return values;
 }

@@ -135,11 +135,10 @@ void PresentationView::enter() {
         activateWindow();
         return;
     }
-    // The window keeps no focus while its boards are away: one that moved on from a board
-    // taken would choose its own value.
+    // While its boards are away the window itself keeps its focus: a control that took
+    // it from a board taken, or when the window is activated, would choose its own value.
     focusBefore_ = window_.focusWidget();
-    if (focusBefore_)
-        focusBefore_->clearFocus();
+    window_.setFocus(Qt::OtherFocusReason);
     focusChain_.clear();
     for (QWidget* widget = window_.nextInFocusChain(); widget != &window_;
          widget = widget->nextInFocusChain())
@@ -156,18 +155,24 @@ void PresentationView::enter() {
         main->setFocus(Qt::OtherFocusReason);
 }
 
+// The boards go back, and the window's focus where it was (or on the current board)
+// before the view hides: the window that becomes active then finds it there rather
+// than giving it to its first control.
 void PresentationView::leave() {
     if (!isVisible())
         return;
+    arranging_ = true; // what the boards' return changes arranges nothing
     for (Taken& taken : taken_)
         giveBack(taken);
     taken_.clear();
     placed_.clear();
+    QWidget* focus = focusBefore_ ? focusBefore_.data() : layer_.currentBoard();
+    if (focus != nullptr && focus->window() == &window_)
+        focus->setFocus(Qt::OtherFocusReason);
     hide();
+    arranging_ = false;
     window_.raise();
     window_.activateWindow();
-    if (focusBefore_)
-        focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 void PresentationView::closeEvent(QCloseEvent* event) {
@@ -395,9 +400,18 @@ void PresentationView::arrange() {
              stack(beside, columnArea.adjusted(0, lineRight + Gap, 0, 0), right, false))
             placements.push_back(p);
     } else {
-        line_->setGeometry(below.left(), below.top(), below.width(), lineAbove);
+        // Without boards beside it, the line stands right above the main board, the two
+        // together in the middle of the screen.
+        int slack = 0;
+        if (!all.empty() && beside.empty()) {
+            const Shape shape = shapeOf(all.front());
+            const int height = static_cast<int>(
+                std::ceil((shape.used.height() + (shape.growth - 1) * shape.cell.height()) * above));
+            slack = std::max(0, (mainAbove.height() - height) / 2);
+        }
+        line_->setGeometry(below.left(), below.top() + slack, below.width(), lineAbove);
         if (!all.empty())
-            placements.push_back({all.front(), above, mainAbove, true});
+            placements.push_back({all.front(), above, mainAbove.adjusted(0, slack, 0, 0), !slack});
         for (const Placement& p :
              stack(beside, QRect(below.left(), below.bottom() + 1 - strip, below.width(), strip),
                    above, true))
