@@ -15,7 +15,8 @@
 // QT_SCALE_FACTOR, which may be given in the environment instead.
 // Offscreen the windows stand on a screen of 1920 x 1080, where they open as
 // designed; --screen 1024x768 renders the three windows as they open on a screen
-// of that size, zoomed out to fit, to main-window-1024x768.png and so on.
+// of that size, zoomed out to fit, to main-window-1024x768.png and so on, and the
+// presentation view there in the middle of a demonstration (presentation-1024x768.png).
 #include "blank_window/Unit4.h"
 #include "classroom/class_set.h"
 #include "classroom/students.h"

@@ -551,8 +551,9 @@ std::vector<Line> Explainer::linesAsComputed(Stage stage) const {
         const auto when = [&written](const Derivation& d) {
             return d.value.index < written.size() ? written[d.value.index] : d.value.index;
         };
-        std::stable_sort(line.values.begin(), line.values.end(),
-                         [&](const Derivation& a, const Derivation& b) { return when(a) < when(b); });
+        std::stable_sort(
+            line.values.begin(), line.values.end(),
+            [&](const Derivation& a, const Derivation& b) { return when(a) < when(b); });
     }
     return found;
 }

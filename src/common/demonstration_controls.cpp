@@ -64,10 +64,9 @@ std::vector<ui::ShownLine> StageValues::linesOf(const QAbstractButton* button) {
     for (const cipher::Line& line : explainer->linesAsComputed(*stage)) {
         if (line.values.empty())
             continue;
-        const auto last = std::max_element(line.values.begin(), line.values.end(),
-                                           [](const auto& a, const auto& b) {
-                                               return a.value.index < b.value.index;
-                                           });
+        const auto last = std::max_element(
+            line.values.begin(), line.values.end(),
+            [](const auto& a, const auto& b) { return a.value.index < b.value.index; });
         const auto places = table.placesOf(line.quantity, last->value.index + 1);
         ui::ShownLine shown{QString::fromUtf8(line.rule), {}};
         for (const cipher::Derivation& derivation : line.values) {
@@ -94,10 +93,10 @@ QComboBox* speedList(QWidget* parent, const char* name, const QRect& geometry) {
     speed->setAccessibleName(ui::tr("Tempo beim Abspielen"));
     for (const int milliseconds : ui::Demonstration::StepMilliseconds) {
         const int perSecond = 1000 / milliseconds;
-        speed->addItem(perSecond == 0
-                           ? ui::tr("1 Wert in 2 s")
-                           : ui::trn("%1 Wert/s", "%1 Werte/s", static_cast<unsigned long>(perSecond))
-                                 .arg(perSecond));
+        speed->addItem(perSecond == 0 ? ui::tr("1 Wert in 2 s")
+                                      : ui::trn("%1 Wert/s", "%1 Werte/s",
+                                                static_cast<unsigned long>(perSecond))
+                                            .arg(perSecond));
     }
     return speed;
 }

@@ -56,8 +56,8 @@ public:
     [[nodiscard]] static std::optional<std::pair<int, int>>
     positionIn(const QString& text, Unit unit, std::size_t index);
     // Where the first `count` values stand in the text, as far as it holds them.
-    [[nodiscard]] static std::vector<std::pair<int, int>> positionsIn(const QString& text, Unit unit,
-                                                                      std::size_t count);
+    [[nodiscard]] static std::vector<std::pair<int, int>> positionsIn(const QString& text,
+                                                                      Unit unit, std::size_t count);
 
 private:
     struct CellsEntry {

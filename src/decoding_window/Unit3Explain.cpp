@@ -26,14 +26,13 @@ std::size_t shownKey(const std::string& key) {
 
 void TForm3::attachExplanations() {
     // Left of the line, beside "Tipp", stays room for more commands of the lesson.
-    Explanation =
-        common::attachExplanations(*this,
-                                   {.parent = GroupBox2,
-                                    .lineName = "Label19",
-                                    .line = {450, 814, 470, 64},
-                                    .hintName = "BitBtn10",
-                                    .hint = {222, 770, 100, 25}},
-                                   {Label19, BitBtn10}, Practice, windowValues());
+    Explanation = common::attachExplanations(*this,
+                                             {.parent = GroupBox2,
+                                              .lineName = "Label19",
+                                              .line = {450, 814, 470, 64},
+                                              .hintName = "BitBtn10",
+                                              .hint = {222, 770, 100, 25}},
+                                             {Label19, BitBtn10}, Practice, windowValues());
     Explanation->addLabels({Label1, Label2, Label3, Label9});
 }
 
@@ -63,7 +62,8 @@ void TForm3::attachDemonstration() {
 }
 
 common::WindowValues TForm3::windowValues() const {
-    return {[this] { return valueTable(); }, [this]() -> std::optional<cipher::Explainer> {
+    return {[this] { return valueTable(); },
+            [this]() -> std::optional<cipher::Explainer> {
                 if (!inputs_)
                     return std::nullopt;
                 return cipher::Explainer(decryptionAsShown(), inputs_->key);

@@ -51,28 +51,28 @@ void TForm1::attachExplanations() {
 // view's button right of "Tipp".
 void TForm1::attachDemonstration() {
     using cipher::Stage;
-    Demonstration = common::attachDemonstration(
-        *this,
-        {.parent = Panel3,
-         .modeName = "CheckBox3",
-         .mode = {710, 5, 190, 20},
-         .playName = "BitBtn17",
-         .play = {990, 3, 110, 24},
-         .speedName = "ComboBox6",
-         .speed = {1108, 3, 110, 24},
-         .viewParent = Panel3,
-         .viewName = "BitBtn18",
-         .view = {1226, 3, 190, 24}},
-        {CheckBox3, BitBtn17, ComboBox6, BitBtn18, Form5},
-        {*Explanation, *Label11, CheckBox2, windowValues()},
-        {{BitBtn2, Stage::Cleaning},
-         {BitBtn6, Stage::KeyDerivation},
-         {Button1, Stage::Checkerboard},
-         {Button2, Stage::Encoding}});
+    Demonstration = common::attachDemonstration(*this,
+                                                {.parent = Panel3,
+                                                 .modeName = "CheckBox3",
+                                                 .mode = {710, 5, 190, 20},
+                                                 .playName = "BitBtn17",
+                                                 .play = {990, 3, 110, 24},
+                                                 .speedName = "ComboBox6",
+                                                 .speed = {1108, 3, 110, 24},
+                                                 .viewParent = Panel3,
+                                                 .viewName = "BitBtn18",
+                                                 .view = {1226, 3, 190, 24}},
+                                                {CheckBox3, BitBtn17, ComboBox6, BitBtn18, Form5},
+                                                {*Explanation, *Label11, CheckBox2, windowValues()},
+                                                {{BitBtn2, Stage::Cleaning},
+                                                 {BitBtn6, Stage::KeyDerivation},
+                                                 {Button1, Stage::Checkerboard},
+                                                 {Button2, Stage::Encoding}});
 }
 
 common::WindowValues TForm1::windowValues() const {
-    return {[this] { return valueTable(); }, [this]() -> std::optional<cipher::Explainer> {
+    return {[this] { return valueTable(); },
+            [this]() -> std::optional<cipher::Explainer> {
                 cipher::KeyMaterial key;
                 key.keyword = KeywordText;
                 key.agent = Edit5->str();

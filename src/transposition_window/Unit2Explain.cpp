@@ -14,14 +14,13 @@ using common::ValueTable;
 
 void TForm2::attachExplanations() {
     // Beside "Tipp" stays room for more commands of the lesson.
-    Explanation =
-        common::attachExplanations(*this,
-                                   {.parent = GroupBox2,
-                                    .lineName = "Label10",
-                                    .line = {8, 820, 449, 48},
-                                    .hintName = "BitBtn10",
-                                    .hint = {232, 756, 105, 25}},
-                                   {Label10, BitBtn10}, Practice, windowValues());
+    Explanation = common::attachExplanations(*this,
+                                             {.parent = GroupBox2,
+                                              .lineName = "Label10",
+                                              .line = {8, 820, 449, 48},
+                                              .hintName = "BitBtn10",
+                                              .hint = {232, 756, 105, 25}},
+                                             {Label10, BitBtn10}, Practice, windowValues());
     Explanation->addLabels({Label1, Label2});
 }
 
@@ -49,7 +48,8 @@ void TForm2::attachDemonstration() {
 }
 
 common::WindowValues TForm2::windowValues() const {
-    return {[this] { return valueTable(); }, [this]() -> std::optional<cipher::Explainer> {
+    return {[this] { return valueTable(); },
+            [this]() -> std::optional<cipher::Explainer> {
                 return cipher::Explainer(encryptionAsShown(), {}, {});
             }};
 }

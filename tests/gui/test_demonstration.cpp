@@ -47,14 +47,20 @@ const Step Steps[] = {
     {"Form1", "Button2", []() -> QAbstractButton* { return Form1->Button2; }, Stage::Encoding},
     {"Form1", "BitBtn7", []() -> QAbstractButton* { return Form1->BitBtn7; }, std::nullopt},
     {"Form2", "BitBtn2", []() -> QAbstractButton* { return Form2->BitBtn2; }, Stage::KeysFetched},
-    {"Form2", "BitBtn3", []() -> QAbstractButton* { return Form2->BitBtn3; }, Stage::CodeTextFetched},
-    {"Form2", "BitBtn4", []() -> QAbstractButton* { return Form2->BitBtn4; }, Stage::ColumnarTransposition},
-    {"Form2", "BitBtn5", []() -> QAbstractButton* { return Form2->BitBtn5; }, Stage::DisruptedTransposition},
+    {"Form2", "BitBtn3", []() -> QAbstractButton* { return Form2->BitBtn3; },
+     Stage::CodeTextFetched},
+    {"Form2", "BitBtn4", []() -> QAbstractButton* { return Form2->BitBtn4; },
+     Stage::ColumnarTransposition},
+    {"Form2", "BitBtn5", []() -> QAbstractButton* { return Form2->BitBtn5; },
+     Stage::DisruptedTransposition},
     {"Form2", "BitBtn7", []() -> QAbstractButton* { return Form2->BitBtn7; }, std::nullopt},
-    {"Form3", "BitBtn2", []() -> QAbstractButton* { return Form3->BitBtn2; }, Stage::IndicatorGroup},
+    {"Form3", "BitBtn2", []() -> QAbstractButton* { return Form3->BitBtn2; },
+     Stage::IndicatorGroup},
     {"Form3", "BitBtn3", []() -> QAbstractButton* { return Form3->BitBtn3; }, Stage::DecodingKeys},
-    {"Form3", "BitBtn4", []() -> QAbstractButton* { return Form3->BitBtn4; }, Stage::SecondTableUndone},
-    {"Form3", "BitBtn5", []() -> QAbstractButton* { return Form3->BitBtn5; }, Stage::FirstTableUndone},
+    {"Form3", "BitBtn4", []() -> QAbstractButton* { return Form3->BitBtn4; },
+     Stage::SecondTableUndone},
+    {"Form3", "BitBtn5", []() -> QAbstractButton* { return Form3->BitBtn5; },
+     Stage::FirstTableUndone},
     {"Form3", "BitBtn6", []() -> QAbstractButton* { return Form3->BitBtn6; }, Stage::BoardReversed},
     {"Form3", "BitBtn7", []() -> QAbstractButton* { return Form3->BitBtn7; }, Stage::PlainText},
 };
@@ -133,19 +139,6 @@ QStringList stateOf(ui::Form* window) {
     return state;
 }
 
-// The engine's run of the start values, as the windows compute it.
-struct Run {
-    cipher::Explainer encryption;
-    cipher::Explainer decryption;
-};
-
-Run engineRun() {
-    const cipher::KeyMaterial key = keyMaterialAsEntered();
-    const auto e = cipher::encrypt(Form1->CleanedInput, key);
-    const auto d = cipher::decrypt(e->message.text(), key);
-    return {cipher::Explainer(*e, key, Form1->CleanedInput), cipher::Explainer(*d, key)};
-}
-
 // The stage's values in the order the engine computes them, line by line.
 std::vector<cipher::Derivation> valuesOf(const cipher::Explainer& run, Stage stage) {
     std::vector<cipher::Derivation> values;
@@ -179,9 +172,8 @@ private slots:
         QTest::addColumn<int>("step");
         for (int step = 0; step < static_cast<int>(std::size(Steps)); ++step)
             if (Steps[step].stage)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2")
-                                             .arg(Steps[step].window)
-                                             .arg(Steps[step].name)))
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2").arg(Steps[step].window).arg(Steps[step].name)))
                     << step;
     }
     void aStageRevealsItsValuesOneByOneInTheEnginesOrder() {
@@ -191,7 +183,7 @@ private slots:
         runSteps(0, step + 1);
         ui::Form* plain = formNamed(Steps[step].window);
         const QStringList withoutDemonstration = stateOf(plain);
-        const Run run = engineRun();
+        const EngineRun run = engineRun();
         const bool decoding = plain == Form3;
         const std::vector<cipher::Derivation> values =
             valuesOf(decoding ? run.decryption : run.encryption, *Steps[step].stage);
@@ -386,8 +378,7 @@ private slots:
     void playbackPausesBetweenLinesAndOnAKey() {
         demonstrate(1); // the key derivation: its first line has the six date digits
         ui::Demonstration* demonstration = Form1->Demonstration;
-        Form1->ComboBox6->setCurrentIndex(5);
-        Form1->ComboBox6->activated(5); // ten values a second
+        Form1->ComboBox6->setCurrentIndex(5); // ten values a second
         QCOMPARE(ui::Demonstration::speed(), 5);
         QCOMPARE(Form2->ComboBox1->currentIndex(), 5); // one speed for every window
         QVERIFY(Form1->BitBtn17->isEnabled());
@@ -395,8 +386,8 @@ private slots:
         QVERIFY(demonstration->isPlaying());
         QVERIFY(QTest::qWaitFor([&] { return !demonstration->isPlaying(); }, 3000));
         QCOMPARE(demonstration->shown(), 6);
-        const QString next = QString::fromStdString(
-            engineRun().encryption.lineRule(cipher::Quantity::Random));
+        const QString next =
+            QString::fromStdString(engineRun().encryption.lineRule(cipher::Quantity::Random));
         QVERIFY2(Form1->Label11->text().contains(next), qPrintable(Form1->Label11->text()));
         QVERIFY(!Form1->BitBtn17->isChecked());
 
@@ -458,8 +449,8 @@ private slots:
             Form1->Demonstration->next();
         QApplication::processEvents();
         const auto placeOf = [](const ui::CellBoard* board) {
-            return std::tuple(board->parentWidget(), board->geometry(),
-                              board->nextInFocusChain(), board->isVisible());
+            return std::tuple(board->parentWidget(), board->geometry(), board->nextInFocusChain(),
+                              board->isVisible());
         };
         std::map<QString, decltype(placeOf(Form1->TextBoard))> before;
         for (ui::CellBoard* board : Form1->findChildren<ui::CellBoard*>())
@@ -488,8 +479,9 @@ private slots:
             QVERIFY(std::find(beside.begin(), beside.end(), board) != beside.end());
             QVERIFY(!board->operandCells().empty());
             for (const int slot : board->operandCells())
-                QVERIFY(view->rect().contains(QRect(
-                    board->mapTo(view, board->cellArea(slot).topLeft()), board->cellArea(slot).size())));
+                QVERIFY(
+                    view->rect().contains(QRect(board->mapTo(view, board->cellArea(slot).topLeft()),
+                                                board->cellArea(slot).size())));
         }
         // Space goes on there as in the window.
         const int shown = Form1->Demonstration->shown();
@@ -507,7 +499,7 @@ private slots:
     }
 
     void aSmallerBoardShowsLargerInTheView() {
-        demonstrate(1); // the key derivation
+        demonstrate(1);              // the key derivation
         for (int i = 0; i < 16; ++i) // into C: the difference of random number and date
             Form1->Demonstration->next();
         Form1->BitBtn18->click();

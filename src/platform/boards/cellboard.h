@@ -138,7 +138,6 @@ public:
     // centre by the factor, into the gaps beside it, its text and frames with it; the
     // board grows by what its outer cells take. 1 is the design.
     void setCellGrowth(qreal growth);
-    [[nodiscard]] qreal cellGrowth() const { return growth_; }
     // The font a cell's text is painted in at the zoom and the growth.
     [[nodiscard]] QFont paintedFont(int slot) const;
     // The caption of the group box that carries the board, or an empty text.
@@ -323,7 +322,7 @@ private:
     QRect extent_;               // the union of the cells' bounds
     int largestSide_ = 0;        // of a cell's bounds
     qreal zoom_ = 1.0;
-    qreal growth_ = 1.0; // see setCellGrowth()
+    qreal growth_ = 1.0;   // see setCellGrowth()
     QRect pendingRepaint_; // the cells written since the event loop last ran
     bool flushScheduled_ = false;
     // For assistive technology, while one listens: the slots whose texts changed

@@ -160,7 +160,6 @@ private:
 
     std::vector<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
-    std::function<QWidget*()> zoomAnchor_; // see setZoomAnchor()
     bool fitted_ = false;                 // the window was fitted to its screen when first shown
     QSize designedClient_;                // the client area as designed
     QScrollArea* scroller_ = nullptr;     // see scroller()
@@ -175,6 +174,8 @@ private:
     QPointer<QWindow> watchedWindow_; // the native window whose wheel events come here
     QLabel* zoomDisplay_ = nullptr;   // shows the new zoom for a moment
     QTimer* zoomDisplayTimer_ = nullptr;
+
+    std::function<QWidget*()> zoomAnchor_; // see setZoomAnchor()
 };
 
 // The form that holds a control, or nullptr.

@@ -72,8 +72,8 @@ protected:
         const bool edit = qobject_cast<const QLineEdit*>(control) != nullptr;
         const QPalette::ColorGroup group =
             control->isEnabled() ? QPalette::Active : QPalette::Disabled;
-        QPainter(this).fillRect(area, control->palette().color(
-                                          group, edit ? QPalette::Base : QPalette::Window));
+        QPainter(this).fillRect(
+            area, control->palette().color(group, edit ? QPalette::Base : QPalette::Window));
     }
 
 private:

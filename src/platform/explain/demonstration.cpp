@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace ui {
 
@@ -84,7 +85,8 @@ Demonstration::Demonstration(Form& window, ExplainLayer& layer, DemonstrationSou
     controls_.play->setCheckable(true);
     controls_.play->setEnabled(false);
     connect(controls_.play, &QAbstractButton::toggled, this, &Demonstration::setPlaying);
-    connect(controls_.speed, &QComboBox::activated, this, [](int index) { setSpeed(index); });
+    connect(controls_.speed, &QComboBox::currentIndexChanged, this,
+            [](int index) { setSpeed(index); });
     connect(&timer_, &QTimer::timeout, this, &Demonstration::tick);
     showSpeed();
 
@@ -242,9 +244,8 @@ void Demonstration::begin(QAbstractButton* stage, std::vector<ShownLine> lines) 
 
     // The focus leaves the stage buttons before they are held back, for the board of
     // the first value (a zoomed window keeps it in view).
-    const auto firstCell =
-        std::find_if(steps_.front().places.begin(), steps_.front().places.end(),
-                     [](const Place& place) { return place.isCell(); });
+    const auto firstCell = std::find_if(steps_.front().places.begin(), steps_.front().places.end(),
+                                        [](const Place& place) { return place.isCell(); });
     if (firstCell != steps_.front().places.end())
         firstCell->board->setFocus(Qt::OtherFocusReason);
     else
@@ -257,15 +258,17 @@ void Demonstration::begin(QAbstractButton* stage, std::vector<ShownLine> lines) 
     controls_.play->setEnabled(true);
 
     qApp->installEventFilter(this);
+    std::set<CellBoard*> boards;
     for (const auto& [place, text] : cellsShown_)
+        boards.insert(place.board);
+    for (CellBoard* board : boards)
         watching_.push_back(
-            connect(place.board, &CellBoard::cellsWritten, this, &Demonstration::scheduleVerify,
-                    Qt::UniqueConnection));
+            connect(board, &CellBoard::cellsWritten, this, &Demonstration::scheduleVerify));
     for (const ConcealedText& text : texts_) {
         QWidget* control = text.control;
         if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
-            watching_.push_back(connect(memo, &QPlainTextEdit::textChanged, this,
-                                        &Demonstration::scheduleVerify));
+            watching_.push_back(
+                connect(memo, &QPlainTextEdit::textChanged, this, &Demonstration::scheduleVerify));
         else if (auto* edit = qobject_cast<QLineEdit*>(control))
             watching_.push_back(
                 connect(edit, &QLineEdit::textChanged, this, &Demonstration::scheduleVerify));
@@ -343,7 +346,8 @@ void Demonstration::next() {
     present(shown_ - 1);
     if (shown_ == steps_.size())
         finish();
-    emit changed();
+    else
+        emit changed();
 }
 
 void Demonstration::back() {
@@ -364,31 +368,30 @@ void Demonstration::back() {
 void Demonstration::showRest() {
     if (!running_)
         return;
-    for (; shown_ < steps_.size(); ++shown_)
-        conceal(steps_[shown_], false);
+    showAll();
     present(shown_ - 1);
     finish();
-    emit changed();
 }
 
 void Demonstration::end() {
     if (!running_)
         return;
-    for (; shown_ < steps_.size(); ++shown_)
-        conceal(steps_[shown_], false);
+    showAll();
     layer_.clear();
     finish();
-    emit changed();
 }
 
 // Another command of the window: it finds every value shown, and the focus where it is.
 void Demonstration::endForCommand() {
     if (!running_)
         return;
+    showAll();
+    finish(false);
+}
+
+void Demonstration::showAll() {
     for (; shown_ < steps_.size(); ++shown_)
         conceal(steps_[shown_], false);
-    finish(false);
-    emit changed();
 }
 
 // Every value is shown: the window is as the stage left it, the focus, where it was
@@ -399,6 +402,7 @@ void Demonstration::finish(bool moveFocus) {
     layer_.setNote({});
     if (moveFocus)
         window_.focusAfterStageOf(stage_);
+    emit changed();
 }
 
 // The values changed under the demonstration (the window started afresh): what was
@@ -465,10 +469,9 @@ void Demonstration::verify() {
             return place.board && place.board->isCellVisible(place.slot) &&
                    place.board->text(place.slot) == text;
         });
-    const bool textsKept =
-        std::all_of(texts_.begin(), texts_.end(), [](const ConcealedText& text) {
-            return text.control && shownTextOf(text.control) == text.text;
-        });
+    const bool textsKept = std::all_of(texts_.begin(), texts_.end(), [](const ConcealedText& text) {
+        return text.control && shownTextOf(text.control) == text.text;
+    });
     if (!cellsKept || !textsKept)
         abandon();
 }

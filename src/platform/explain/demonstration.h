@@ -146,6 +146,7 @@ private:
     void applyText(ConcealedText& text);
     void present(std::size_t step);
     void endForCommand();
+    void showAll();
     void finish(bool moveFocus = true);
     void abandon();
     void stopListening();

@@ -111,7 +111,7 @@ private:
     QPointer<CellBoard> described_;           // the board whose cell has the explanation
     bool refreshScheduled_ = false;
     QString note_;
-    QPointer<CellBoard> current_;                 // see currentBoard()
+    QPointer<CellBoard> current_;                  // see currentBoard()
     std::vector<QPointer<CellBoard>> justWritten_; // written since the event loop last ran
 };
 

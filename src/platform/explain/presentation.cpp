@@ -192,8 +192,7 @@ void PresentationView::resizeEvent(QResizeEvent* event) {
 void PresentationView::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const int key = event->key();
-    if (plain &&
-        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
         demonstration_.pressNextStage()) {
         event->accept();
         return;
@@ -320,9 +319,9 @@ int PresentationView::captionPixels() const {
 
 // Groups one below the other (or side by side, `across`) in the area, each under its
 // caption, at one zoom, at most `largest`.
-std::vector<PresentationView::Placement>
-PresentationView::stack(const std::vector<Group>& groups, const QRect& area, qreal largest,
-                        bool across) {
+std::vector<PresentationView::Placement> PresentationView::stack(const std::vector<Group>& groups,
+                                                                 const QRect& area, qreal largest,
+                                                                 bool across) {
     std::vector<Placement> placements;
     if (groups.empty() || area.isEmpty())
         return placements;
@@ -394,7 +393,7 @@ void PresentationView::arrange() {
     std::vector<Placement> placements;
     if (right >= above) {
         line_->setGeometry(columnArea.left(), columnArea.top(), column, lineRight);
-        if (!all.empty())
+        if (right > 0)
             placements.push_back({all.front(), right, mainRight, true});
         for (const Placement& p :
              stack(beside, columnArea.adjusted(0, lineRight + Gap, 0, 0), right, false))
@@ -403,14 +402,14 @@ void PresentationView::arrange() {
         // Without boards beside it, the line stands right above the main board, the two
         // together in the middle of the screen.
         int slack = 0;
-        if (!all.empty() && beside.empty()) {
+        if (above > 0 && beside.empty()) {
             const Shape shape = shapeOf(all.front());
-            const int height = static_cast<int>(
-                std::ceil((shape.used.height() + (shape.growth - 1) * shape.cell.height()) * above));
+            const int height = static_cast<int>(std::ceil(
+                (shape.used.height() + (shape.growth - 1) * shape.cell.height()) * above));
             slack = std::max(0, (mainAbove.height() - height) / 2);
         }
         line_->setGeometry(below.left(), below.top() + slack, below.width(), lineAbove);
-        if (!all.empty())
+        if (above > 0)
             placements.push_back({all.front(), above, mainAbove.adjusted(0, slack, 0, 0), !slack});
         for (const Placement& p :
              stack(beside, QRect(below.left(), below.bottom() + 1 - strip, below.width(), strip),

@@ -30,8 +30,7 @@ class PresentationView : public QWidget {
 public:
     // A top-level window of `window` that shows the boards of its explanation layer and
     // the text of its explanation line.
-    PresentationView(Form& window, ExplainLayer& layer, Label& line,
-                     Demonstration& demonstration);
+    PresentationView(Form& window, ExplainLayer& layer, Label& line, Demonstration& demonstration);
     ~PresentationView() override;
     PresentationView(const PresentationView&) = delete;
     PresentationView& operator=(const PresentationView&) = delete;
@@ -54,8 +53,8 @@ protected:
 private:
     struct Taken {
         QPointer<CellBoard> board;
-        QPointer<QWidget> parent;    // where it lies in the window
-        QPointer<QWidget> above; // the sibling it lay under
+        QPointer<QWidget> parent; // where it lies in the window
+        QPointer<QWidget> above;  // the sibling it lay under
         bool hidden = false;
     };
     // Boards of one group box, shown together as they stand in it.
