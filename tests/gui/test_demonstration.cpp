@@ -517,6 +517,19 @@ private slots:
         QCOMPARE(Form1->DifferenceDigitCells->parentWidget(), Form1->GroupBox8);
     }
 
+    // Closing the window while its view is shown gives its boards back.
+    void closingTheWindowLeavesItsView() {
+        demonstrate(6); // "Codesatz abholen"
+        Form2->BitBtn12->click();
+        QVERIFY(Form2->Form5->isVisible());
+        QCOMPARE(Form2->TranspositionGrid->window(), Form2->Form5);
+        Form2->close();
+        QVERIFY(!Form2->Form5->isVisible());
+        QCOMPARE(Form2->TranspositionGrid->parentWidget(), Form2->GroupBox1);
+        QVERIFY(!Form2->Demonstration->isRunning());
+        QVERIFY(concealedCells(Form2).empty());
+    }
+
     // ---- Zoom
 
     // Ctrl + Plus keeps the current stage's board in view, or the one under the mouse,

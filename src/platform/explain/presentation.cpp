@@ -111,6 +111,7 @@ PresentationView::PresentationView(Form& window, ExplainLayer& layer, Label& lin
     key("PresentationAction", QKeySequence(Qt::Key_F11));
 
     demonstration.takeKeysOf(this);
+    window.installEventFilter(this);
     connect(&layer, &ExplainLayer::rendered, this, &PresentationView::arrange);
     connect(&line, &Label::written, this, &PresentationView::showLine);
     connect(&demonstration, &Demonstration::changed, this, &PresentationView::showHeader);
@@ -178,6 +179,12 @@ void PresentationView::leave() {
 void PresentationView::closeEvent(QCloseEvent* event) {
     leave();
     event->ignore(); // hidden already; the view lives as long as its window
+}
+
+bool PresentationView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Hide)
+        leave();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PresentationView::resizeEvent(QResizeEvent* event) {

@@ -49,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window hidden: its boards come back to it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Taken {
