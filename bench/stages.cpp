@@ -7,6 +7,7 @@
 #include "common/table_grid.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
+#include "platform/explain/demonstration.h"
 #include "platform/practice/practice.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
@@ -367,6 +368,47 @@ void addExplanationStages(std::vector<Stage>& stages) {
                       OneFrameMs});
 }
 
+// ---- The demonstration: one value shown, with its frames and explanation, within one
+// frame, in a table of 1,250 digits and in the presentation view.
+
+// "Dreiecks-Spaltentausch" of 1,250 digits shown value by value, its first hundred
+// values shown: the next ones are cells of the second table.
+void secondTableDemonstrated() {
+    longCodeTextLaidOut();
+    Form2->BitBtn4->click();
+    Form2->show();
+    ui::Demonstration::setOn(true);
+    Form2->BitBtn5->click();
+    for (int shown = 0; shown < 100; ++shown)
+        Form2->Demonstration->next();
+}
+
+// "ENCODING" of 625 characters shown value by value in the presentation view: each
+// code frames its cells on the checkerboard beside the text board.
+void encodingPresented() {
+    cleanFullBoard();
+    deriveKeys();
+    applyKeyword();
+    ui::Demonstration::setOn(true);
+    encode();
+    for (int shown = 0; shown < 100; ++shown)
+        Form1->Demonstration->next();
+    Form1->BitBtn18->click();
+}
+
+void addDemonstrationStages(std::vector<Stage>& stages) {
+    stages.push_back({"Vorfuehren: ein Wert mit Rahmen und Erklaerung, 1250 Ziffern",
+                      secondTableDemonstrated, [] { Form2->Demonstration->next(); }, OneFrameMs});
+    stages.push_back({"Vorfuehren: ein Wert, Praesentationsansicht, 1250 Ziffern",
+                      [] {
+                          secondTableDemonstrated();
+                          Form2->BitBtn12->click();
+                      },
+                      [] { Form2->Demonstration->next(); }, OneFrameMs});
+    stages.push_back({"Vorfuehren: ein Code, Praesentationsansicht, 625 Zeichen", encodingPresented,
+                      [] { Form1->Demonstration->next(); }, OneFrameMs});
+}
+
 // "  within 16 ms" or "  OVER 16 ms" for a stage with a budget.
 std::string withinBudget(const Stage& stage, double ms) {
     if (stage.budgetMs <= 0)
@@ -442,12 +484,14 @@ std::vector<Stage> stageTable() {
 
 std::vector<Stage> frameGoalStages() {
     const int length = 10 * KiB * KiB;
-    return {
+    std::vector<Stage> stages{
         {"paste 10 MB into Memo1 (Ctrl+V), LF", [length] { readyToPaste(proseText(length)); },
          pasteIntoFocus, OneFrameMs},
         {"paste 10 MB into Memo1 (Ctrl+V), CR LF",
          [length] { readyToPaste(proseTextCrLf(length)); }, pasteIntoFocus, OneFrameMs},
     };
+    addDemonstrationStages(stages);
+    return stages;
 }
 
 std::vector<double> timeStage(const Stage& stage, int repeats) {

@@ -21,7 +21,8 @@ struct Stage {
 // The stages measured, in the order printed.
 [[nodiscard]] std::vector<Stage> stageTable();
 
-// The stages that the table of frame goals holds: the worst pastes.
+// The stages that the table of frame goals holds: the worst pastes and a demonstration's
+// step, also in the presentation view.
 [[nodiscard]] std::vector<Stage> frameGoalStages();
 
 // The stage's time with its repaint, once on each of `repeats` fresh window sets.

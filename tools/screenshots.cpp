@@ -15,7 +15,8 @@
 // QT_SCALE_FACTOR, which may be given in the environment instead.
 // Offscreen the windows stand on a screen of 1920 x 1080, where they open as
 // designed; --screen 1024x768 renders the three windows as they open on a screen
-// of that size, zoomed out to fit, to main-window-1024x768.png and so on.
+// of that size, zoomed out to fit, to main-window-1024x768.png and so on, and the
+// presentation view there in the middle of a demonstration (presentation-1024x768.png).
 #include "blank_window/Unit4.h"
 #include "classroom/class_set.h"
 #include "classroom/students.h"
@@ -154,6 +155,31 @@ bool saveExplanation(const QString& path) {
     return saved;
 }
 
+// The presentation view in the middle of a demonstration of "ENCODING", as a class on
+// a beamer sees it: the text board filling the screen, its codes shown up to the
+// 38th character, that one chosen with its operands framed on the checkerboard beside
+// it, and its derivation in the explanation line.
+bool savePresentation(const QString& path) {
+    const std::string text = Form1->Memo1->str();
+    Form1->BitBtn3->click(); // a new run on the same text
+    Form1->Memo1->setStr(text);
+    Form1->BitBtn2->click();
+    Form1->BitBtn6->click();
+    Form1->Button1->click();
+    Form1->CheckBox3->setChecked(true);
+    Form1->Button2->click();
+    for (int step = 0; step < 38; ++step)
+        Form1->Demonstration->next();
+    Form1->BitBtn18->click();
+    QApplication::processEvents();
+    const bool saved = Form1->Form5 != nullptr && savePicture(Form1->Form5->grab(), path);
+    if (Form1->Form5 != nullptr)
+        Form1->Form5->leave();
+    Form1->Demonstration->end();
+    Form1->CheckBox3->setChecked(false);
+    return saved;
+}
+
 // The main window's help dialog as F1 opens it.
 bool saveHelp(const QString& path) {
     if (auto* help = Form1->findChild<QAction*>(QStringLiteral("HelpAction")))
@@ -285,6 +311,8 @@ int main(int argc, char* argv[]) {
         save(Form3, folder + QStringLiteral("/decoding-window") + suffix);
     const bool ok =
         windowsSaved &&
+        (screen != QSize(1024, 768) ||
+         savePresentation(folder + QStringLiteral("/presentation-1024x768.png"))) &&
         (screen != DefaultScreen ||
          (saveToolTip(folder + QStringLiteral("/tooltip.png")) &&
           saveHelp(folder + QStringLiteral("/help.png")) &&

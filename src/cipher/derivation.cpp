@@ -542,6 +542,23 @@ std::vector<Line> Explainer::lines(Stage stage) const {
     return found;
 }
 
+std::vector<Line> Explainer::linesAsComputed(Stage stage) const {
+    std::vector<Line> found = lines(stage);
+    for (Line& line : found) {
+        const auto order = explain::writingOrder(*data_, line.quantity);
+        if (!order)
+            continue;
+        const std::vector<std::size_t> written = explain::inverse(*order);
+        const auto when = [&written](const Derivation& d) {
+            return d.value.index < written.size() ? written[d.value.index] : d.value.index;
+        };
+        std::stable_sort(
+            line.values.begin(), line.values.end(),
+            [&](const Derivation& a, const Derivation& b) { return when(a) < when(b); });
+    }
+    return found;
+}
+
 std::vector<Line> Explainer::lines() const {
     std::vector<Line> all;
     std::vector<Quantity> listed;

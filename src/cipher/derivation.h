@@ -202,6 +202,11 @@ public:
     // The lines a stage writes, in the order it computes them; none for a stage of
     // the other direction.
     [[nodiscard]] std::vector<Line> lines(Stage stage) const;
+    // The same, each line's values in the order its rule computes them where that is
+    // not the order of their places: the encryption's second table outside its
+    // triangles first, a decryption's tables column by column in the order of their
+    // key's ranks. A stage shown value by value shows them so.
+    [[nodiscard]] std::vector<Line> linesAsComputed(Stage stage) const;
     // Every value of the computation, stage by stage, each line once.
     [[nodiscard]] std::vector<Line> lines() const;
 

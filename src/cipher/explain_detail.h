@@ -109,6 +109,10 @@ const T& cached(std::optional<T>& slot, Make make) {
 [[nodiscard]] Found boardValue(const Data& data, Ref value);
 [[nodiscard]] Found encodingValue(const Data& data, Ref value);
 [[nodiscard]] Found tableValue(const Data& data, Ref value);
+// The places of a table's values in the order they are written, where that is not
+// their own order; nothing for every other quantity.
+[[nodiscard]] std::optional<std::vector<std::size_t>> writingOrder(const Data& data,
+                                                                   Quantity quantity);
 
 // The rank of item `index` among `items` in `order` (ranking.h), as the sentence
 // says it, for E1, E2, J and the keys' ranks.

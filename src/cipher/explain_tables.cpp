@@ -400,6 +400,27 @@ Found readableCharacter(const Data& data, std::size_t k) {
 
 } // namespace
 
+std::optional<std::vector<std::size_t>> writingOrder(const Data& data, Quantity quantity) {
+    if (!data.decrypting) {
+        const DisruptedTable& table = data.encryption.secondTable;
+        if (quantity != Quantity::SecondTable || table.width == 0)
+            return std::nullopt;
+        return cached(data.disrupted, [&] { return disruptedOrder(table); });
+    }
+    // A decryption writes its tables column by column in the order of the ranks, as
+    // the encryption read them.
+    const Decryption& d = data.decryption;
+    const bool second = quantity == Quantity::SecondTable;
+    if (!second && quantity != Quantity::FirstTable)
+        return std::nullopt;
+    const std::string& key = second ? d.schedule.secondKey : d.schedule.firstKey;
+    const std::size_t length = second ? d.secondTableCells.size() : d.codeDigits.size();
+    if (key.empty())
+        return std::nullopt;
+    return cached(second ? data.secondReading : data.firstReading,
+                  [&] { return readingOrder(length, key); });
+}
+
 Found tableValue(const Data& data, Ref value) {
     const std::size_t i = value.index;
     switch (value.quantity) {

@@ -72,41 +72,77 @@ const ValueTable::TextEntry* ValueTable::textEntry(const QWidget* control) const
 
 std::optional<std::pair<int, int>> ValueTable::positionIn(const QString& text, Unit unit,
                                                           std::size_t index) {
-    if (unit == Unit::Whole)
-        return index == 0 ? std::optional<std::pair<int, int>>({-1, 1}) : std::nullopt;
-    if (unit == Unit::Raw)
-        return index < static_cast<std::size_t>(text.size())
-                   ? std::optional<std::pair<int, int>>({static_cast<int>(index), 1})
-                   : std::nullopt;
-    std::size_t seen = 0;
-    for (int i = 0; i < text.size(); ++i) {
+    const auto positions = positionsIn(text, unit, index + 1);
+    if (positions.size() <= index)
+        return std::nullopt;
+    return positions[index];
+}
+
+std::vector<std::pair<int, int>> ValueTable::positionsIn(const QString& text, Unit unit,
+                                                         std::size_t count) {
+    std::vector<std::pair<int, int>> positions;
+    if (unit == Unit::Whole) {
+        if (count > 0)
+            positions.emplace_back(-1, 1);
+        return positions;
+    }
+    if (unit == Unit::Raw) {
+        for (int i = 0; i < text.size() && positions.size() < count; ++i)
+            positions.emplace_back(i, 1);
+        return positions;
+    }
+    for (int i = 0; i < text.size() && positions.size() < count; ++i) {
         if (text[i].isSpace())
             continue;
         const bool starts = unit == Unit::Character || i == 0 || text[i - 1].isSpace();
         if (!starts)
             continue;
-        if (seen++ < index)
-            continue;
         int length = 1;
         while (unit == Unit::Word && i + length < text.size() && !text[i + length].isSpace())
             ++length;
-        return std::pair<int, int>{i, length};
+        positions.emplace_back(i, length);
     }
-    return std::nullopt;
+    return positions;
+}
+
+std::optional<ui::Place> ValueTable::cellOf(const CellsEntry& entry, std::size_t index) {
+    if (index >= entry.count)
+        return std::nullopt;
+    const int slot = entry.slotOf(index);
+    if (slot < 0 || slot >= entry.board->count() || !entry.board->isCellVisible(slot))
+        return std::nullopt;
+    return ui::Place{entry.board, slot};
 }
 
 std::vector<ui::Place> ValueTable::placesOf(const cipher::Ref& value) const {
     std::vector<ui::Place> places;
     for (const CellsEntry& entry : cells_)
-        if (entry.quantity == value.quantity && value.index < entry.count) {
-            const int slot = entry.slotOf(value.index);
-            if (slot >= 0 && slot < entry.board->count() && entry.board->isCellVisible(slot))
-                places.push_back({entry.board, slot});
-        }
+        if (entry.quantity == value.quantity)
+            if (const auto cell = cellOf(entry, value.index))
+                places.push_back(*cell);
     for (const TextEntry& entry : texts_)
         if (entry.quantity == value.quantity)
             if (const auto at = positionIn(textOf(entry.control), entry.unit, value.index))
                 places.push_back({nullptr, -1, entry.control, at->first, at->second});
+    return places;
+}
+
+std::vector<std::vector<ui::Place>> ValueTable::placesOf(cipher::Quantity quantity,
+                                                         std::size_t count) const {
+    std::vector<std::vector<ui::Place>> places(count);
+    for (const CellsEntry& entry : cells_)
+        if (entry.quantity == quantity)
+            for (std::size_t i = 0; i < std::min(count, entry.count); ++i)
+                if (const auto cell = cellOf(entry, i))
+                    places[i].push_back(*cell);
+    for (const TextEntry& entry : texts_) {
+        if (entry.quantity != quantity)
+            continue;
+        const auto positions = positionsIn(textOf(entry.control), entry.unit, count);
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            places[i].push_back(
+                {nullptr, -1, entry.control, positions[i].first, positions[i].second});
+    }
     return places;
 }
 

@@ -39,6 +39,9 @@ public:
 
     // Every place of a value.
     [[nodiscard]] std::vector<ui::Place> placesOf(const cipher::Ref& value) const;
+    // Every place of each of the quantity's first `count` values, found in one pass.
+    [[nodiscard]] std::vector<std::vector<ui::Place>> placesOf(cipher::Quantity quantity,
+                                                               std::size_t count) const;
     // The value a place shows, counted in `shown`, the text the place stands in (a
     // stand-in's, in practice mode); nothing for a place that shows no value.
     [[nodiscard]] std::optional<cipher::Ref> valueAt(const ui::Place& place,
@@ -52,6 +55,9 @@ public:
     // many; nothing when the text is shorter.
     [[nodiscard]] static std::optional<std::pair<int, int>>
     positionIn(const QString& text, Unit unit, std::size_t index);
+    // Where the first `count` values stand in the text, as far as it holds them.
+    [[nodiscard]] static std::vector<std::pair<int, int>> positionsIn(const QString& text,
+                                                                      Unit unit, std::size_t count);
 
 private:
     struct CellsEntry {
@@ -68,6 +74,8 @@ private:
     std::vector<CellsEntry> cells_;
     std::vector<TextEntry> texts_;
     [[nodiscard]] const TextEntry* textEntry(const QWidget* control) const;
+    [[nodiscard]] static std::optional<ui::Place> cellOf(const CellsEntry& entry,
+                                                         std::size_t index);
 };
 
 // The checkerboard's values on its board of 32 cells under its digit heads

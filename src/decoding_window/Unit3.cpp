@@ -98,6 +98,7 @@ TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
     clearResults(); // the start captions
     attachPractice();
     attachExplanations();
+    attachDemonstration();
     addExplanations();
 }
 

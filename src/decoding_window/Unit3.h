@@ -14,7 +14,9 @@
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"
+#include "platform/explain/demonstration.h"
 #include "platform/explain/explain.h"
+#include "platform/explain/presentation.h"
 #include "platform/practice/practice.h"
 
 #include <optional>
@@ -102,6 +104,14 @@ public:
     ui::Label* Label19;      // the explanation line
     ui::BitButton* BitBtn10; // "Tipp"
     ui::ExplainLayer* Explanation;
+    // The demonstration below practice mode, the presentation view's button right of
+    // "Schließen" (Unit3Explain.cpp)
+    ui::CheckBox* CheckBox2; // "Vorführen", one setting for all windows
+    ui::BitButton* BitBtn11; // "Abspielen"
+    QComboBox* ComboBox1;    // the speed of "Abspielen"
+    ui::BitButton* BitBtn12; // "Präsentationsansicht" (F11)
+    ui::Demonstration* Demonstration;
+    ui::PresentationView* Form5 = nullptr; // the presentation view, made when it first opens
 
     // ---- cell boards, built by FormCreate
     ui::CellBoard* DecodeGrid;        // 50 rows x 50 columns
@@ -122,6 +132,7 @@ public:
     // The explanation line, "Tipp" and where the window shows the engine's values
     // (Unit3Explain.cpp)
     void attachExplanations();
+    void attachDemonstration();
     void BitBtn2Click(); // "Kenngruppe herauslösen"
     void BitBtn3Click(); // "Schlüssel ableiten"
     void BitBtn4Click(); // "Tausch 2 rückgängig"
@@ -152,6 +163,7 @@ private:
     std::optional<cipher::Decoded> decoded_;
     std::string secondTableCells_; // the second table row by row, once written
     std::optional<std::string> readable_;
+    [[nodiscard]] common::WindowValues windowValues() const;
     [[nodiscard]] common::ValueTable valueTable() const;
     [[nodiscard]] cipher::Decryption decryptionAsShown() const;
     // The message "Gegenprobe" handed over and the cleaned text it was encoded from;

@@ -6,6 +6,7 @@
 
 #include "cipher/blank_positions.h"
 #include "cipher/decoding.h"
+#include "common/demonstration_controls.h"
 #include "common/table_grid.h"
 
 using namespace ui;
@@ -25,21 +26,48 @@ std::size_t shownKey(const std::string& key) {
 
 void TForm3::attachExplanations() {
     // Left of the line, beside "Tipp", stays room for more commands of the lesson.
-    Explanation =
-        common::attachExplanations(*this,
-                                   {.parent = GroupBox2,
-                                    .lineName = "Label19",
-                                    .line = {450, 814, 470, 64},
-                                    .hintName = "BitBtn10",
-                                    .hint = {222, 770, 100, 25}},
-                                   {Label19, BitBtn10}, Practice,
-                                   {[this] { return valueTable(); },
-                                    [this]() -> std::optional<cipher::Explainer> {
-                                        if (!inputs_)
-                                            return std::nullopt;
-                                        return cipher::Explainer(decryptionAsShown(), inputs_->key);
-                                    }});
+    Explanation = common::attachExplanations(*this,
+                                             {.parent = GroupBox2,
+                                              .lineName = "Label19",
+                                              .line = {450, 814, 470, 64},
+                                              .hintName = "BitBtn10",
+                                              .hint = {222, 770, 100, 25}},
+                                             {Label19, BitBtn10}, Practice, windowValues());
     Explanation->addLabels({Label1, Label2, Label3, Label9});
+}
+
+// "Vorführen" below practice mode with the speed beside it, "Abspielen" right of
+// "Tipp", the presentation view's button right of "Schließen".
+void TForm3::attachDemonstration() {
+    using cipher::Stage;
+    Demonstration = common::attachDemonstration(*this,
+                                                {.parent = GroupBox2,
+                                                 .modeName = "CheckBox2",
+                                                 .mode = {8, 772, 100, 20},
+                                                 .playName = "BitBtn11",
+                                                 .play = {328, 770, 110, 25},
+                                                 .speedName = "ComboBox1",
+                                                 .speed = {112, 770, 104, 25},
+                                                 .viewParent = GroupBox2,
+                                                 .viewName = "BitBtn12",
+                                                 .view = {222, 869, 216, 25}},
+                                                {CheckBox2, BitBtn11, ComboBox1, BitBtn12, Form5},
+                                                {*Explanation, *Label19, CheckBox1, windowValues()},
+                                                {{BitBtn2, Stage::IndicatorGroup},
+                                                 {BitBtn3, Stage::DecodingKeys},
+                                                 {BitBtn4, Stage::SecondTableUndone},
+                                                 {BitBtn5, Stage::FirstTableUndone},
+                                                 {BitBtn6, Stage::BoardReversed},
+                                                 {BitBtn7, Stage::PlainText}});
+}
+
+common::WindowValues TForm3::windowValues() const {
+    return {[this] { return valueTable(); },
+            [this]() -> std::optional<cipher::Explainer> {
+                if (!inputs_)
+                    return std::nullopt;
+                return cipher::Explainer(decryptionAsShown(), inputs_->key);
+            }};
 }
 
 // The steps' results as far as they have run.

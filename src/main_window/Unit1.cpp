@@ -61,6 +61,7 @@ TForm1::TForm1()
     FormCreate();
     attachPractice();
     attachExplanations();
+    attachDemonstration();
     setTabOrder();
     addExplanations();
     buildMenuBar();

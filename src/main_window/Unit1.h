@@ -10,7 +10,9 @@
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"
+#include "platform/explain/demonstration.h"
 #include "platform/explain/explain.h"
+#include "platform/explain/presentation.h"
 #include "platform/practice/practice.h"
 #include "worksheet/worksheet.h"
 
@@ -158,6 +160,13 @@ public:
     ui::Label* Label11;      // the explanation line
     ui::BitButton* BitBtn16; // "Tipp"
     ui::ExplainLayer* Explanation;
+    // In the same strip, the demonstration and the presentation view (Unit1Explain.cpp)
+    ui::CheckBox* CheckBox3; // "Vorführen", one setting for all windows
+    ui::BitButton* BitBtn17; // "Abspielen"
+    QComboBox* ComboBox6;    // the speed of "Abspielen"
+    ui::BitButton* BitBtn18; // "Präsentationsansicht" (F11)
+    ui::Demonstration* Demonstration;
+    ui::PresentationView* Form5 = nullptr; // the presentation view, made when it first opens
 
     ui::StatusBar* StatusBar1;
 
@@ -295,6 +304,8 @@ private:
     // The explanation line, "Tipp" and where the window shows the engine's values
     // (Unit1Explain.cpp)
     void attachExplanations();
+    void attachDemonstration();
+    [[nodiscard]] common::WindowValues windowValues() const;
     [[nodiscard]] common::ValueTable valueTable() const;
     [[nodiscard]] cipher::Encryption encryptionAsShown() const;
     [[nodiscard]] bool textBoardShowsCodes() const;

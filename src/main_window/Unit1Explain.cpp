@@ -5,6 +5,7 @@
 #include "main_window/Unit1.h"
 
 #include "cipher/blank_positions.h"
+#include "common/demonstration_controls.h"
 #include "main_window/key_grid.h"
 #include "runtime/chars.h"
 
@@ -42,16 +43,41 @@ void TForm1::attachExplanations() {
                                               .hintName = "BitBtn16",
                                               .hint = {904, 3, 80, 24},
                                               .linePoints = 10},
-                                             {Label11, BitBtn16}, Practice,
-                                             {[this] { return valueTable(); },
-                                              [this]() -> std::optional<cipher::Explainer> {
-                                                  cipher::KeyMaterial key;
-                                                  key.keyword = KeywordText;
-                                                  key.agent = Edit5->str();
-                                                  return cipher::Explainer(encryptionAsShown(), key,
-                                                                           CleanedInput);
-                                              }});
+                                             {Label11, BitBtn16}, Practice, windowValues());
     Explanation->addLabels({Label3, Label4, Label5, Label6, Label8});
+}
+
+// "Vorführen" below "Übungsmodus", "Abspielen" with its speed and the presentation
+// view's button right of "Tipp".
+void TForm1::attachDemonstration() {
+    using cipher::Stage;
+    Demonstration = common::attachDemonstration(*this,
+                                                {.parent = Panel3,
+                                                 .modeName = "CheckBox3",
+                                                 .mode = {710, 5, 190, 20},
+                                                 .playName = "BitBtn17",
+                                                 .play = {990, 3, 110, 24},
+                                                 .speedName = "ComboBox6",
+                                                 .speed = {1108, 3, 110, 24},
+                                                 .viewParent = Panel3,
+                                                 .viewName = "BitBtn18",
+                                                 .view = {1226, 3, 190, 24}},
+                                                {CheckBox3, BitBtn17, ComboBox6, BitBtn18, Form5},
+                                                {*Explanation, *Label11, CheckBox2, windowValues()},
+                                                {{BitBtn2, Stage::Cleaning},
+                                                 {BitBtn6, Stage::KeyDerivation},
+                                                 {Button1, Stage::Checkerboard},
+                                                 {Button2, Stage::Encoding}});
+}
+
+common::WindowValues TForm1::windowValues() const {
+    return {[this] { return valueTable(); },
+            [this]() -> std::optional<cipher::Explainer> {
+                cipher::KeyMaterial key;
+                key.keyword = KeywordText;
+                key.agent = Edit5->str();
+                return cipher::Explainer(encryptionAsShown(), key, CleanedInput);
+            }};
 }
 
 bool TForm1::textBoardShowsCodes() const {

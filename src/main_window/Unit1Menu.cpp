@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,17 @@ QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractB
     // The entry is available when its button is.
     QObject::connect(menu, &QMenu::aboutToShow, action,
                      [action, button] { action->setEnabled(button->isEnabled()); });
+    return action;
+}
+
+// A check box of the window as a menu entry that ticks it.
+QAction* ticking(QMenu* menu, const char* name, const QString& text, QCheckBox* box) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(true);
+    QObject::connect(menu, &QMenu::aboutToShow, action,
+                     [action, box] { action->setChecked(box->isChecked()); });
+    QObject::connect(action, &QAction::triggered, box, &QAbstractButton::click);
     return action;
 }
 
@@ -111,21 +123,21 @@ void TForm1::buildMenuBar() {
 
     PracticeMenu = MainMenu->addMenu(ui::tr("Ü&bung"));
     PracticeMenu->setObjectName(QStringLiteral("PracticeMenu"));
-    QAction* mode = PracticeMenu->addAction(ui::tr("Ü&bungsmodus: selbst rechnen"));
-    mode->setObjectName(QStringLiteral("PracticeModeAction"));
-    mode->setCheckable(true);
-    connect(PracticeMenu, &QMenu::aboutToShow, mode,
-            [this, mode] { mode->setChecked(CheckBox2->isChecked()); });
-    connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
+    ticking(PracticeMenu, "PracticeModeAction", ui::tr("Ü&bungsmodus: selbst rechnen"), CheckBox2);
     pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10);
     pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11);
     pressing(PracticeMenu, "PracticeHintAction", ui::tr("&Tipp"), BitBtn16);
+    PracticeMenu->addSeparator();
+    ticking(PracticeMenu, "PracticeDemoAction", ui::tr("&Vorführen"), CheckBox3);
+    pressing(PracticeMenu, "PracticePlayAction", ui::tr("Ab&spielen"), BitBtn17);
 
     ViewMenu = MainMenu->addMenu(ui::tr("&Ansicht"));
     ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
     windowAction(ViewMenu, *this, "ZoomInAction", ui::tr("&Vergrößern"));
     windowAction(ViewMenu, *this, "ZoomOutAction", ui::tr("Ver&kleinern"));
     windowAction(ViewMenu, *this, "ZoomDesignAction", ui::tr("&Originalgröße"));
+    ViewMenu->addSeparator();
+    pressing(ViewMenu, "ViewPresentationAction", ui::tr("&Präsentationsansicht"), BitBtn18);
     ViewMenu->addSeparator();
     ComboBox5 = languageMenu(ViewMenu);
 

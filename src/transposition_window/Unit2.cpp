@@ -48,6 +48,7 @@ TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
     FormCreate();
     attachPractice();
     attachExplanations();
+    attachDemonstration();
     addExplanations();
 }
 

@@ -11,7 +11,9 @@
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"
+#include "platform/explain/demonstration.h"
 #include "platform/explain/explain.h"
+#include "platform/explain/presentation.h"
 #include "platform/practice/practice.h"
 
 #include <cstdint>
@@ -93,6 +95,14 @@ public:
     ui::Label* Label10;      // the explanation line
     ui::BitButton* BitBtn10; // "Tipp"
     ui::ExplainLayer* Explanation;
+    // The demonstration below practice mode, the presentation view's button right of the
+    // triangle width (Unit2Explain.cpp)
+    ui::CheckBox* CheckBox2; // "Vorführen", one setting for all windows
+    ui::BitButton* BitBtn11; // "Abspielen"
+    QComboBox* ComboBox1;    // the speed of "Abspielen"
+    ui::BitButton* BitBtn12; // "Präsentationsansicht" (F11)
+    ui::Demonstration* Demonstration;
+    ui::PresentationView* Form5 = nullptr; // the presentation view, made when it first opens
 
     // ---- cell boards, built by FormCreate
     ui::CellBoard* TranspositionGrid;        // 50 rows x 50 columns
@@ -122,6 +132,8 @@ private:
     // The explanation line, "Tipp" and where the window shows the engine's values
     // (Unit2Explain.cpp)
     void attachExplanations();
+    void attachDemonstration();
+    [[nodiscard]] common::WindowValues windowValues() const;
     [[nodiscard]] common::ValueTable valueTable() const;
     [[nodiscard]] cipher::Encryption encryptionAsShown() const;
     [[nodiscard]] bool showsSecondTable() const;

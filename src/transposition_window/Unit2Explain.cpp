@@ -4,6 +4,7 @@
 // "Dreiecks-Spaltentausch" shows the second in its place.
 #include "transposition_window/Unit2.h"
 
+#include "common/demonstration_controls.h"
 #include "common/table_grid.h"
 
 using namespace ui;
@@ -13,19 +14,44 @@ using common::ValueTable;
 
 void TForm2::attachExplanations() {
     // Beside "Tipp" stays room for more commands of the lesson.
-    Explanation =
-        common::attachExplanations(*this,
-                                   {.parent = GroupBox2,
-                                    .lineName = "Label10",
-                                    .line = {8, 820, 449, 48},
-                                    .hintName = "BitBtn10",
-                                    .hint = {232, 756, 105, 25}},
-                                   {Label10, BitBtn10}, Practice,
-                                   {[this] { return valueTable(); },
-                                    [this]() -> std::optional<cipher::Explainer> {
-                                        return cipher::Explainer(encryptionAsShown(), {}, {});
-                                    }});
+    Explanation = common::attachExplanations(*this,
+                                             {.parent = GroupBox2,
+                                              .lineName = "Label10",
+                                              .line = {8, 820, 449, 48},
+                                              .hintName = "BitBtn10",
+                                              .hint = {232, 756, 105, 25}},
+                                             {Label10, BitBtn10}, Practice, windowValues());
     Explanation->addLabels({Label1, Label2});
+}
+
+// "Vorführen" below practice mode with the speed beside it, "Abspielen" right of
+// "Tipp", the presentation view's button right of the triangle width.
+void TForm2::attachDemonstration() {
+    using cipher::Stage;
+    Demonstration = common::attachDemonstration(*this,
+                                                {.parent = GroupBox2,
+                                                 .modeName = "CheckBox2",
+                                                 .mode = {8, 754, 100, 20},
+                                                 .playName = "BitBtn11",
+                                                 .play = {342, 756, 115, 25},
+                                                 .speedName = "ComboBox1",
+                                                 .speed = {112, 756, 108, 24},
+                                                 .viewParent = GroupBox2,
+                                                 .viewName = "BitBtn12",
+                                                 .view = {310, 496, 147, 26}},
+                                                {CheckBox2, BitBtn11, ComboBox1, BitBtn12, Form5},
+                                                {*Explanation, *Label10, CheckBox1, windowValues()},
+                                                {{BitBtn2, Stage::KeysFetched},
+                                                 {BitBtn3, Stage::CodeTextFetched},
+                                                 {BitBtn4, Stage::ColumnarTransposition},
+                                                 {BitBtn5, Stage::DisruptedTransposition}});
+}
+
+common::WindowValues TForm2::windowValues() const {
+    return {[this] { return valueTable(); },
+            [this]() -> std::optional<cipher::Explainer> {
+                return cipher::Explainer(encryptionAsShown(), {}, {});
+            }};
 }
 
 bool TForm2::showsSecondTable() const {

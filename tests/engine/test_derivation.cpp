@@ -375,6 +375,46 @@ TEST(Derivations, AStageGivesItsLinesInTheOrderItComputesThem) {
     EXPECT_TRUE(decryption(workedKey()).lines(Stage::Encoding).empty());
 }
 
+// Shown value by value, a table fills as its rule writes it: the encryption's second
+// table takes the transposition's characters one after the other (outside the
+// triangles first), a decryption's tables take the message and the text after the
+// second table one after the other, column by column; every other line keeps the
+// order of its places.
+TEST(Derivations, AStageGivesItsValuesInTheOrderItsRuleWritesThem) {
+    const auto writtenFrom = [](const Line& line) {
+        std::vector<std::size_t> sources;
+        for (const Derivation& d : line.values)
+            sources.push_back(d.operands.front().ref.index);
+        return sources;
+    };
+    const auto places = [](const Line& line) {
+        std::vector<std::size_t> indices;
+        for (const Derivation& d : line.values)
+            indices.push_back(d.value.index);
+        return indices;
+    };
+    const Explainer e = encryption(workedKey());
+    const Explainer d = decryption(workedKey());
+    const std::pair<const Explainer&, Stage> stages[] = {
+        {e, Stage::DisruptedTransposition},
+        {d, Stage::SecondTableUndone},
+        {d, Stage::FirstTableUndone},
+    };
+    for (const auto& [explainer, stage] : stages) {
+        for (const Line& line : explainer.linesAsComputed(stage)) {
+            const bool written =
+                line.quantity == Quantity::SecondTable || line.quantity == Quantity::FirstTable;
+            const std::vector<std::size_t> order = written ? writtenFrom(line) : places(line);
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << line.label;
+            EXPECT_EQ(order.size(), explainer.count(line.quantity)) << line.label;
+            const std::vector<std::size_t> cells = places(line);
+            if (written) { // not simply row by row
+                EXPECT_FALSE(std::is_sorted(cells.begin(), cells.end())) << line.label;
+            }
+        }
+    }
+}
+
 // A value that does not follow from the values beside it, as a cell left from an
 // earlier run, is not explained; its neighbours still are.
 TEST(Derivations, AValueLeftFromAnEarlierRunHasNoDerivation) {

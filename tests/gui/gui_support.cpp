@@ -86,6 +86,13 @@ cipher::KeyMaterial keyMaterialAsEntered() {
     return key;
 }
 
+EngineRun engineRun() {
+    const cipher::KeyMaterial key = keyMaterialAsEntered();
+    const auto e = cipher::encrypt(Form1->CleanedInput, key);
+    const auto d = cipher::decrypt(e->message.text(), key);
+    return {cipher::Explainer(*e, key, Form1->CleanedInput), cipher::Explainer(*d, key)};
+}
+
 QString conversionMessage(const QString& text) {
     return QStringLiteral("'%1' ist kein g\u00fcltiger Integerwert.").arg(text);
 }

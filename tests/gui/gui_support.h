@@ -3,6 +3,7 @@
 #pragma once
 
 #include "blank_window/Unit4.h"
+#include "cipher/derivation.h"
 #include "cipher/pipeline.h"
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
@@ -57,6 +58,14 @@ QList<bool> enabledFlags(std::initializer_list<const QWidget*> controls);
 
 // The main window's key material as its controls hold it, for the engine's whole run.
 cipher::KeyMaterial keyMaterialAsEntered();
+
+// The engine's explanation of the run the windows computed: the encryption of the
+// cleaned input under the key material entered, and the decryption of its message.
+struct EngineRun {
+    cipher::Explainer encryption;
+    cipher::Explainer decryption;
+};
+EngineRun engineRun();
 
 // The standard error box's text for a text that is no integer.
 QString conversionMessage(const QString& text);

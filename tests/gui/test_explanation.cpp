@@ -123,20 +123,6 @@ QString named(const Cells& cells) {
     return names.join(' ');
 }
 
-// ---- The engine's run of what the windows computed
-
-struct Run {
-    cipher::Explainer encryption;
-    cipher::Explainer decryption;
-};
-
-Run engineRun() {
-    const cipher::KeyMaterial key = keyMaterialAsEntered();
-    const auto e = cipher::encrypt(Form1->CleanedInput, key);
-    const auto d = cipher::decrypt(e->message.text(), key);
-    return {cipher::Explainer(*e, key, Form1->CleanedInput), cipher::Explainer(*d, key)};
-}
-
 // The window's cells framed now, board by board.
 Cells framedCells(ui::Form* window) {
     Cells framed;
@@ -238,7 +224,7 @@ private slots:
         QFETCH(int, quantity);
         QFETCH(int, index);
         runEverything();
-        const Run run = engineRun();
+        const EngineRun run = engineRun();
         ui::Form* form = formNamed(window);
         auto* cells = form->findChild<ui::CellBoard*>(board);
         // The width of the table the window's grid shows.
@@ -278,7 +264,7 @@ private slots:
     // no longer follows from its operands (written by hand) is not explained.
     void theArrowKeysMoveTheChoice() {
         runEverything();
-        const Run run = engineRun();
+        const EngineRun run = engineRun();
         ui::CellBoard* cells = Form1->KeyWorkCells;
         clickCell(cells, workSlot(key_grid::Sum, 2));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
@@ -301,7 +287,7 @@ private slots:
     // cells are framed.
     void theCharacterAtTheCaretExplainsItself() {
         runEverything();
-        const Run run = engineRun();
+        const EngineRun run = engineRun();
         showActive(Form1);
         Form1->Memo2->setFocus();
         QTextCursor caret = Form1->Memo2->textCursor();

@@ -71,7 +71,10 @@ private slots:
         // wait for an exercise).
         const QStringList classroomStrip{"BitBtn13", "BitBtn12",  "BitBtn14",
                                          "BitBtn15", "ComboBox4", "CheckBox2"};
-        const QStringList order = inputSide + controlSide + outputSide + classroomStrip;
+        // The demonstration ("Tipp" and "Abspielen" wait for an exercise and a stage).
+        const QStringList explanationStrip{"CheckBox3", "ComboBox6", "BitBtn18"};
+        const QStringList order =
+            inputSide + controlSide + outputSide + classroomStrip + explanationStrip;
         QStringList visited;
         for (qsizetype presses = 0; presses <= order.size(); ++presses) {
             visited << focusName();

@@ -125,9 +125,10 @@ private slots:
                               "Save as P&DF…", "&Class set…", "", "&Quit"}));
         QCOMPARE(titles(Form1->PracticeMenu->actions()),
                  (QStringList{"Practice &mode: work it out yourself", "&Check", "Show &solution",
-                              "&Hint"}));
+                              "&Hint", "", "&Demonstrate", "Pla&y"}));
         QCOMPARE(titles(Form1->ViewMenu->actions()),
-                 (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "", "&Sprache / Language"}));
+                 (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "", "Pr&esentation view", "",
+                              "&Sprache / Language"}));
         QCOMPARE(titles(Form1->ComboBox5->actions()),
                  (QStringList{"&Deutsch", "&English", "&System language"}));
         QCOMPARE(titles(Form1->HelpMenu->actions()), (QStringList{"&Help"}));

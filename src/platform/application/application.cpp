@@ -78,7 +78,13 @@ void afterFirstFrame(QWidget* window, std::function<void()> then) {
     new AfterFirstFrame(window, std::move(then));
 }
 
+int& boxesShown() {
+    static int count = 0;
+    return count;
+}
+
 void showBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    ++boxesShown();
     if (observer()) {
         observer()(caption, text, icon == QMessageBox::Critical);
         return;
@@ -215,6 +221,10 @@ bool ExecDialog(QDialog& dialog) {
 
 void setDialogObserver(DialogObserver observer) {
     dialogObserver() = std::move(observer);
+}
+
+int MessageBoxCount() {
+    return boxesShown();
 }
 
 void MessageBox(const QString& text, const QString& caption) {

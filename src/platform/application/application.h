@@ -129,6 +129,10 @@ void MessageBox(const QString& text, const QString& caption);
 // The message is 8-bit text in code page 1252, as the run-time helpers raise it.
 void ShowException(const std::string& message);
 
+// How many message boxes, the error box among them, the program has shown (or handed
+// to the observer) so far: a handler that showed none refused nothing.
+[[nodiscard]] int MessageBoxCount();
+
 // Where message boxes go instead of the screen while an observer is set: the
 // observer gets the caption, the text and whether it is the error box, and the
 // box counts as answered with OK. Tests and tools set one; the program never does.

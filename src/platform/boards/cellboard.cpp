@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -83,13 +84,34 @@ void CellBoard::add(const Cell& cell) {
     if (kind_ == Kind::Label)
         added.bounds.setSize(QFontMetrics(painted_.back()).size(Qt::TextSingleLine, shown_.back()));
     extent_ = extent_.united(added.bounds);
-    setGeometry(zoomed(extent_, zoom_));
+    largestSide_ = std::max({largestSide_, added.bounds.width(), added.bounds.height()});
+    setGeometry(placedExtent());
 }
 
 void CellBoard::zoomTo(qreal factor) {
     zoom_ = factor;
-    setGeometry(zoomed(extent_, zoom_));
+    setGeometry(placedExtent());
     update();
+}
+
+void CellBoard::setCellGrowth(qreal growth) {
+    growth_ = std::max(growth, 1.0);
+    setGeometry(placedExtent());
+    update();
+}
+
+QRect CellBoard::placedExtent() const {
+    const QRect placed = zoomed(extent_, zoom_);
+    if (growth_ == 1.0)
+        return placed;
+    const int margin =
+        static_cast<int>(std::ceil((largestSide_ * zoom_ + 1) * (growth_ - 1) / 2)) + 1;
+    return placed.adjusted(-margin, -margin, margin, margin);
+}
+
+QFont CellBoard::paintedFont(int slot) const {
+    (void)cell(slot);
+    return zoomed(painted_[index(slot)], zoom_ * growth_);
 }
 
 void CellBoard::setText(int slot, const std::string& text) {
@@ -207,7 +229,13 @@ QRect CellBoard::cellArea(int slot) const {
 }
 
 QRect CellBoard::areaOf(const Cell& cell) const {
-    return zoomed(cell.bounds, zoom_).translated(-zoomed(extent_, zoom_).topLeft());
+    QRect area = zoomed(cell.bounds, zoom_);
+    if (growth_ != 1.0) {
+        const int across = static_cast<int>(std::lround(area.width() * (growth_ - 1) / 2));
+        const int down = static_cast<int>(std::lround(area.height() * (growth_ - 1) / 2));
+        area.adjust(-across, -down, across, down);
+    }
+    return area.translated(-placedExtent().topLeft());
 }
 
 QString CellBoard::carrierCaption() const {
@@ -259,7 +287,8 @@ void CellBoard::paintEvent(QPaintEvent* event) {
     if (kind_ == Kind::Panel)
         paintPanels(painter, shown);
     paintTexts(painter, shown, [this](std::size_t i) {
-        return PaintedText{shown_[i], cells_[i].fontColor};
+        return PaintedText{concealed_.empty() || !concealed_[i] ? shown_[i] : QString(),
+                           cells_[i].fontColor};
     });
     paintExercise(painter, exercise);
     paintMarks(painter);
@@ -291,7 +320,8 @@ void CellBoard::paintPanels(QPainter& painter, const std::vector<std::size_t>& s
     shadows.reserve(2 * shown.size());
     for (const std::size_t i : shown) {
         const QRect r = areaOf(cells_[i]);
-        const QRgb background = cells_[i].background;
+        const QRgb background =
+            concealed_.empty() || !concealed_[i] ? cells_[i].background : clConcealed;
         auto same = std::find_if(backgrounds.begin(), backgrounds.end(),
                                  [&](const auto& fill) { return fill.first == background; });
         if (same == backgrounds.end())
@@ -339,7 +369,7 @@ void CellBoard::paintTexts(QPainter& painter, const std::vector<std::size_t>& sh
         const Cell& c = cells_[i];
         if (currentFont == nullptr || painted_[i] != *currentFont) {
             currentFont = &painted_[i];
-            font = zoomed(painted_[i], zoom_);
+            font = zoomed(painted_[i], zoom_ * growth_);
             layouts = &layouts_[font.key()];
         }
         const LaidOutText& layout = laidOut(*layouts, text, font);

@@ -134,6 +134,12 @@ public:
 
     // Places the board and paints its cells at the zoom factor.
     void zoomTo(qreal factor) override;
+    // The presentation view's larger cells: at every zoom each cell grows around its
+    // centre by the factor, into the gaps beside it, its text and frames with it; the
+    // board grows by what its outer cells take. 1 is the design.
+    void setCellGrowth(qreal growth);
+    // The font a cell's text is painted in at the zoom and the growth.
+    [[nodiscard]] QFont paintedFont(int slot) const;
     // The caption of the group box that carries the board, or an empty text.
     [[nodiscard]] QString carrierCaption() const;
 
@@ -215,8 +221,15 @@ public:
     // "Tipp": the cell shows its value, marked as shown, and takes no more typing.
     void showValue(int slot);
     [[nodiscard]] bool isHinted(int slot) const;
-    // Whether the cell's value is in view: it is no exercise, or is marked right or shown.
+    // Whether the cell's value is in view: it is not concealed, and no exercise or one
+    // marked right or shown.
     [[nodiscard]] bool isRevealed(int slot) const;
+    // A concealed cell (one a demonstration has not shown yet) keeps its text and
+    // colours, which the program reads as ever, but shows as an empty panel and tells
+    // its text neither in its tooltip nor to assistive technology, until it is shown
+    // again.
+    void setConcealed(int slot, bool concealed);
+    [[nodiscard]] bool isConcealed(int slot) const;
     // For assistive technology: "leer", "ausgefüllt", "richtig", "falsch", "Lösung
     // gezeigt" for an exercise cell, else nothing.
     [[nodiscard]] QString exerciseDescription(int slot) const;
@@ -224,8 +237,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
-    // The current or chosen cell's area as the cursor rectangle, so that a zoomed
-    // window scrolls it into view.
+    // The current cell's area as the cursor rectangle, outside input mode the explained
+    // or else the chosen one's, so that a zoomed window scrolls it into view.
     [[nodiscard]] QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -240,6 +253,8 @@ private:
     Cell& at(int slot) { return cells_.at(index(slot)); }
     // Where a cell lies in the board's own coordinates, at the zoom.
     [[nodiscard]] QRect areaOf(const Cell& cell) const;
+    // The board's place in its parent at the zoom, its grown outer cells included.
+    [[nodiscard]] QRect placedExtent() const;
     void repaintCell(const Cell& cell);
     void noteDescribed(int slot);
     void scheduleFlush();
@@ -305,7 +320,9 @@ private:
     QString headLabel_;
     std::vector<QFont> painted_; // the fonts they are painted in (paintingFont)
     QRect extent_;               // the union of the cells' bounds
+    int largestSide_ = 0;        // of a cell's bounds
     qreal zoom_ = 1.0;
+    qreal growth_ = 1.0;   // see setCellGrowth()
     QRect pendingRepaint_; // the cells written since the event loop last ran
     bool flushScheduled_ = false;
     // For assistive technology, while one listens: the slots whose texts changed
@@ -330,6 +347,7 @@ private:
     int chosen_ = -1;
     int explained_ = -1;
     std::vector<int> operands_;
+    std::vector<bool> concealed_; // by slot once a cell was concealed; empty before
     int describedExplanation_ = -1;
     QString explanation_;
     mutable std::vector<int> readingOrder_; // the slots by rows from the top, each from the left

@@ -39,6 +39,8 @@ bool isMovingKey(int key) {
 } // namespace
 
 QString CellBoard::shownText(int slot) const {
+    if (isConcealed(slot))
+        return {};
     if (isExercise(slot))
         return QString::fromLatin1(exercise_[index(slot)].entry);
     return shown_.at(index(slot));
@@ -155,10 +157,25 @@ bool CellBoard::isHinted(int slot) const {
 }
 
 bool CellBoard::isRevealed(int slot) const {
+    if (isConcealed(slot))
+        return false;
     if (!isExercise(slot))
         return true;
     const CellMark shown = mark(slot);
     return shown == CellMark::Right || shown == CellMark::Shown;
+}
+
+void CellBoard::setConcealed(int slot, bool concealed) {
+    if (isConcealed(slot) == concealed)
+        return;
+    concealed_.resize(cells_.size());
+    concealed_[index(slot)] = concealed;
+    repaintCell(cell(slot));
+    reportExerciseCell(slot);
+}
+
+bool CellBoard::isConcealed(int slot) const {
+    return slot >= 0 && index(slot) < concealed_.size() && concealed_[index(slot)];
 }
 
 CellMark CellBoard::mark(int slot) const {
@@ -418,7 +435,7 @@ void CellBoard::mousePressEvent(QMouseEvent* event) {
 }
 
 QVariant CellBoard::inputMethodQuery(Qt::InputMethodQuery query) const {
-    const int cursor = takesInput_ ? current_ : chosen_;
+    const int cursor = takesInput_ ? current_ : explained_ >= 0 ? explained_ : chosen_;
     if (query == Qt::ImCursorRectangle && cursor >= 0 && cursor < count())
         return cellArea(cursor);
     return QWidget::inputMethodQuery(query);
@@ -540,7 +557,7 @@ QString CellBoard::cellExplanation(int slot) const {
 // Frames inside the cells' areas: the operands' in the operand colour, the explained
 // cell's in black with a white line inside, so that it shows on dark cells too.
 void CellBoard::paintMarks(QPainter& painter) {
-    const int frame = std::max(1, zoomed(2, zoom_));
+    const int frame = std::max(1, zoomed(2, zoom_ * growth_));
     const auto framed = [&](int slot, QRgb outer, QRgb inner) {
         if (slot < 0 || slot >= count() || !isCellVisible(slot))
             return;
@@ -637,7 +654,7 @@ void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>&
         const bool current = static_cast<int>(i) == focused;
         const QRect area = areaOf(c);
         if (framed || current) {
-            const int frame = std::max(1, zoomed(2, zoom_));
+            const int frame = std::max(1, zoomed(2, zoom_ * growth_));
             painter.fillRect(area, QColor(current ? clBlack : look.frame));
             painter.fillRect(area.adjusted(frame, frame, -frame, -frame),
                              QColor(framed ? c.background : look.background));

@@ -101,6 +101,12 @@ void Form::focusAfterStage(QWidget* control) {
     focusAfterStage_ = control;
 }
 
+void Form::focusAfterStageOf(const QAbstractButton* stage) {
+    const auto at = std::find(stageButtons_.begin(), stageButtons_.end(), stage);
+    if (at != stageButtons_.end())
+        focusAfterStageAt(static_cast<std::size_t>(at - stageButtons_.begin()));
+}
+
 // Where the focus goes once the handler of stage `stage` has ended: where the
 // handler sent it, after the last stage to the result, else to the next stage.
 void Form::focusAfterStageAt(std::size_t stage) {
@@ -300,10 +306,12 @@ void Form::setZoom(int percent) {
                                         : QPoint();
         zoomLayout(percent);
         fitWindowToLayout();
-        // The part of the layout in view stays in view, and so does the focus.
+        // The part of the layout in view stays in view, and so does the anchor or
+        // else the focus.
         scroller_->horizontalScrollBar()->setValue(qRound(viewed.x() * change));
         scroller_->verticalScrollBar()->setValue(qRound(viewed.y() * change));
-        showFocused(QApplication::focusWidget());
+        QWidget* anchor = zoomAnchor_ ? zoomAnchor_() : nullptr;
+        showFocused(anchor != nullptr ? anchor : QApplication::focusWidget());
     }
     if (isVisible())
         showZoom();

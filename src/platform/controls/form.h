@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     void focusAfterStage(QWidget* control);
     // The focus to the first enabled stage button, as when the window is shown.
     void focusFirstStage() { focusStageFrom(0); }
+    // The focus where it goes once the stage's handler has ended, for a layer that held
+    // the stages back until then.
+    void focusAfterStageOf(const QAbstractButton* stage);
     [[nodiscard]] const std::vector<QPointer<QAbstractButton>>& stageButtons() const {
         return stageButtons_;
     }
@@ -96,6 +100,12 @@ public:
     // One step larger or smaller; the fitting zoom counts as a step of its own.
     void zoomIn();
     void zoomOut();
+    // The control a new zoom keeps in view in place of the focused one, where the
+    // function gives one (the table under the mouse, say).
+    void setZoomAnchor(std::function<QWidget*()> anchor) { zoomAnchor_ = std::move(anchor); }
+    // Scrolls a zoomed layout as little as shows the control, of one larger than the
+    // view the place its cursor rectangle names.
+    void showInView(QWidget* control) { showFocused(control); }
     // A control made in another's place while the window is zoomed (a stand-in over
     // it) is zoomed as that one is, from the same design.
     void adoptInPlaceOf(QWidget* copy, QWidget* original);
@@ -164,6 +174,8 @@ private:
     QPointer<QWindow> watchedWindow_; // the native window whose wheel events come here
     QLabel* zoomDisplay_ = nullptr;   // shows the new zoom for a moment
     QTimer* zoomDisplayTimer_ = nullptr;
+
+    std::function<QWidget*()> zoomAnchor_; // see setZoomAnchor()
 };
 
 // The form that holds a control, or nullptr.

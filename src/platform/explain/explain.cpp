@@ -1,15 +1,15 @@
 #include "platform/explain/explain.h"
 
+#include "platform/explain/text_places.h"
 #include "platform/look/colors.h"
 #include "platform/zoom/zoom.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <algorithm>
 #include <map>
@@ -21,48 +21,12 @@ namespace {
 // The property that tells the layer's marks in a memo from the marks of others.
 constexpr int MarkProperty = QTextFormat::UserProperty + 27;
 
-QString textOf(const QWidget* control) {
-    return shownTextOf(control);
-}
-
 int caretOf(const QWidget* control) {
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
         return memo->textCursor().position();
     if (const auto* edit = qobject_cast<const QLineEdit*>(control))
         return edit->cursorPosition();
     return -1;
-}
-
-// Where the text of a one-line edit or a label begins and how high its line is; the
-// edit is taken as showing its text from the start, as the program sets it.
-QRect textArea(const QWidget* control) {
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.rect = edit->rect();
-        option.lineWidth =
-            edit->hasFrame()
-                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
-                : 0;
-        QRect area = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        area = area.marginsRemoved(edit->textMargins());
-        constexpr int horizontalMargin = 2; // Qt's own inside a line edit
-        return area.adjusted(horizontalMargin, 0, -horizontalMargin, 0);
-    }
-    return control->contentsRect();
-}
-
-// The rectangle of character `position` of an edit's or a label's text, or of the
-// whole text for -1.
-QRect characterRect(const QWidget* control, int position) {
-    const QString text = textOf(control);
-    const QFontMetrics metrics(control->font());
-    const QRect area = textArea(control);
-    const int top = area.top() + (area.height() - metrics.height()) / 2;
-    if (position < 0)
-        return {area.left(), top, metrics.horizontalAdvance(text), metrics.height()};
-    const int left = area.left() + metrics.horizontalAdvance(text.left(position));
-    return {left, top, metrics.horizontalAdvance(text.mid(position, 1)), metrics.height()};
 }
 
 // The character of a label under a point, counted in its text.
@@ -123,8 +87,16 @@ private:
     std::vector<std::pair<int, int>> positions_; // first character and count
 };
 
+// The control's marks; a class without a meta-object of its own is told by its type.
+TextMarks* existingMarks(const QWidget* control) {
+    for (QObject* child : control->children())
+        if (auto* marks = dynamic_cast<TextMarks*>(child))
+            return marks;
+    return nullptr;
+}
+
 TextMarks* marksOf(QWidget* control) {
-    if (auto* marks = control->findChild<TextMarks*>(QString(), Qt::FindDirectChildrenOnly))
+    if (TextMarks* marks = existingMarks(control))
         return marks;
     return new TextMarks(control);
 }
@@ -152,11 +124,55 @@ ExplainLayer::ExplainLayer(Form& window, Label* line, ExplanationSource& source)
         connect(board, &CellBoard::cellChosen, this, [this, board](int slot) {
             choose(Place{board, slot});
         });
-        connect(board, &CellBoard::cellsWritten, this, &ExplainLayer::scheduleRefresh);
+        connect(board, &CellBoard::cellsWritten, this, [this, board] { boardWritten(board); });
     }
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { followFocus(now); });
+    window.setZoomAnchor([this]() -> QWidget* {
+        CellBoard* under = boardUnderMouse();
+        return under != nullptr ? under : current_.data();
+    });
     line_->setCaption(source_.idleText());
+}
+
+// The boards a stage writes report it once the event loop runs, one after the other;
+// once all have, the largest of them is the stage's board.
+void ExplainLayer::boardWritten(CellBoard* board) {
+    scheduleRefresh();
+    if (justWritten_.empty())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                CellBoard* largest = nullptr;
+                for (const auto& written : justWritten_)
+                    if (written && (largest == nullptr || written->count() >= largest->count()))
+                        largest = written;
+                if (largest != nullptr)
+                    current_ = largest;
+                justWritten_.clear();
+            },
+            Qt::QueuedConnection);
+    justWritten_.emplace_back(board);
+}
+
+CellBoard* ExplainLayer::boardUnderMouse() const {
+    const QPoint mouse = QCursor::pos();
+    const QWidget* under = QApplication::widgetAt(mouse);
+    if (under == nullptr || under->window() != &window_)
+        return nullptr;
+    for (const auto& board : boards_)
+        if (board && board->isVisible() && (under == board || under->isAncestorOf(board)) &&
+            QRect(board->mapToGlobal(QPoint()), board->size()).contains(mouse))
+            return board;
+    return nullptr;
+}
+
+void ExplainLayer::setNote(const QString& note) {
+    if (note == note_)
+        return;
+    note_ = note;
+    if (!chosen_)
+        refresh();
 }
 
 void ExplainLayer::addLabels(std::initializer_list<QWidget*> labels) {
@@ -216,6 +232,8 @@ void ExplainLayer::caretMoved(QWidget* text) {
 
 void ExplainLayer::choose(const Place& place) {
     chosen_ = place;
+    if (place.isCell())
+        current_ = place.board;
     refresh();
 }
 
@@ -246,7 +264,8 @@ void ExplainLayer::refresh() {
     clearMarks();
     if (!explained) {
         markOperands({});
-        line_->setCaption(source_.idleText());
+        line_->setCaption(note_.isEmpty() ? source_.idleText() : note_);
+        emit rendered();
         return;
     }
     line_->setCaption(explained->text);
@@ -255,6 +274,7 @@ void ExplainLayer::refresh() {
         described_ = chosen_->board;
         chosen_->board->setCellExplanation(chosen_->slot, explained->text);
     }
+    emit rendered();
 }
 
 void ExplainLayer::clearMarks() {
@@ -316,7 +336,7 @@ void ExplainLayer::markText(QWidget* text, const std::vector<std::pair<int, int>
         return;
     }
     if (positions.empty()) {
-        if (auto* marks = text->findChild<TextMarks*>(QString(), Qt::FindDirectChildrenOnly))
+        if (TextMarks* marks = existingMarks(text))
             marks->setPositions({});
         return;
     }

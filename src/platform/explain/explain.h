@@ -76,10 +76,25 @@ public:
     // The same once the event loop runs, once for any number of calls.
     void scheduleRefresh();
 
+    // What the line says while nothing is chosen, in place of the source's idle text
+    // (a demonstration's step); the empty text gives the idle text back.
+    void setNote(const QString& note);
+    // The board of the current stage: the one a choice or, of those a stage wrote, the
+    // largest touched last; nullptr before either. A zoom keeps it in view, unless the
+    // mouse rests on another board of the window.
+    [[nodiscard]] CellBoard* currentBoard() const { return current_; }
+    [[nodiscard]] const std::vector<QPointer<CellBoard>>& boards() const { return boards_; }
+
+signals:
+    // The line and the marks were rendered anew.
+    void rendered();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void boardWritten(CellBoard* board);
+    [[nodiscard]] CellBoard* boardUnderMouse() const;
     void followFocus(QWidget* now);
     void caretMoved(QWidget* text);
     void markOperands(const std::vector<Place>& operands);
@@ -95,6 +110,9 @@ private:
     std::vector<QPointer<QWidget>> marked_;   // texts that show marks
     QPointer<CellBoard> described_;           // the board whose cell has the explanation
     bool refreshScheduled_ = false;
+    QString note_;
+    QPointer<CellBoard> current_;                  // see currentBoard()
+    std::vector<QPointer<CellBoard>> justWritten_; // written since the event loop last ran
 };
 
 } // namespace ui

@@ -33,5 +33,7 @@ inline constexpr QRgb clOperandFrame = qRgb(230, 0, 230);
 inline constexpr QRgb clExerciseFrame = qRgb(255, 140, 0);
 inline constexpr QRgb clExerciseRightFrame = qRgb(0, 176, 80);
 inline constexpr QRgb clExerciseShownFrame = qRgb(128, 128, 128);
+// A cell whose value a demonstration has not shown yet: an empty panel.
+inline constexpr QRgb clConcealed = qRgb(228, 228, 228);
 
 } // namespace ui
