@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <qdrawutil.h>
 #include <vector>
@@ -105,6 +107,71 @@ void fill(QPainter& painter, const QRectF& area, QRgb premultiplied) {
                          color);
 }
 
+// Qt's raster engine hands a drawing of 96 or more spans of pixels to the threads of
+// the global pool and waits for them; waking them costs more than the drawing. A line
+// along a row is a span for each of its pixels, a line down a column one for each row,
+// and an outline is four lines: a tile whose two sides add up to less than 48 pixels
+// keeps every such drawing below 96 spans.
+constexpr int TileSides = 47;
+
+// The picture the painter paints on, where it is one whose pixels can be read.
+QImage* paintedImage(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || device == nullptr ||
+        device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<QImage*>(device);
+}
+
+// Draws `area` in tiles, each through a painter of its own onto the same pixels, its
+// system clip the tile within the painter's: the same drawing at the same place, as
+// Qt's gradients and lines depend on where on the picture they are. Draws nothing and
+// returns false where the painter paints through a transformation other than a move,
+// with a clip of its own, or on nothing whose pixels can be written in place, or where
+// the area is small enough to be drawn at once.
+bool drawInTiles(QPainter& painter, const QRect& area, const std::function<void(QPainter*)>& draw) {
+    const QTransform device = painter.deviceTransform();
+    QImage* target = paintedImage(painter);
+    if (target == nullptr || !target->isDetached() || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()) ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPoint offset(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    const QRect onTarget = area.translated(offset) & target->rect();
+    if (onTarget.width() + onTarget.height() <= TileSides)
+        return false;
+    // The short side as it is where it leaves the long one room, else a square.
+    const int shortSide = std::min({onTarget.width(), onTarget.height(), TileSides / 2});
+    const int longSide = TileSides - shortSide;
+    const bool across = onTarget.width() > onTarget.height();
+    const QSize tile = across ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
+    const QRegion system = painter.paintEngine()->systemClip();
+    // The same pixels, written in place: the target is not shared.
+    QImage samePixels(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
+                      target->bytesPerLine(), target->format());
+    for (int top = onTarget.top(); top <= onTarget.bottom(); top += tile.height())
+        for (int left = onTarget.left(); left <= onTarget.right(); left += tile.width()) {
+            QRegion piece(QRect(QPoint(left, top), tile) & onTarget);
+            if (!system.isEmpty())
+                piece &= system;
+            if (piece.isEmpty())
+                continue;
+            samePixels.paintEngine()->setSystemClip(piece);
+            QPainter tilePainter(&samePixels);
+            tilePainter.setRenderHints(painter.renderHints());
+            tilePainter.setFont(painter.font());
+            tilePainter.setPen(painter.pen());
+            tilePainter.setBrush(painter.brush());
+            tilePainter.setBrushOrigin(painter.brushOrigin());
+            tilePainter.setLayoutDirection(painter.layoutDirection());
+            tilePainter.setTransform(device);
+            draw(&tilePainter);
+        }
+    return true;
+}
+
 } // namespace
 
 const Style::Frame* Style::frame(QPainter& painter, int topMargin) const {
@@ -173,6 +240,16 @@ QIcon Style::standardIcon(StandardPixmap standard, const QStyleOption* option,
             return glyph;
     }
     return QProxyStyle::standardIcon(standard, option, widget);
+}
+
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                               QPainter* painter, const QWidget* widget) const {
+    const auto draw = [&](QPainter* on) {
+        QProxyStyle::drawComplexControl(control, option, on, widget);
+    };
+    if (control != CC_ScrollBar || option == nullptr || painter == nullptr ||
+        !drawInTiles(*painter, option->rect, draw))
+        draw(painter);
 }
 
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
