@@ -97,14 +97,32 @@ std::optional<QRgb> uniform(const QImage& image, const QRect& area) {
     return first;
 }
 
-// Fills the area with a translucent colour in bands of a few rows: Qt blends a fill of
-// many rows on threads of its own, and waking them costs more than the blending.
-void fill(QPainter& painter, const QRectF& area, QRgb premultiplied) {
-    constexpr qreal Band = 64;
+// Fills the area with a translucent colour in bands of `rows` rows: Qt blends a fill of
+// many spans of pixels on threads of its own, and waking them costs more than the
+// blending.
+void fill(QPainter& painter, const QRectF& area, QRgb premultiplied, int rows) {
+    const qreal band = rows;
     const QColor color = QColor::fromRgba(qUnpremultiply(premultiplied));
-    for (qreal y = area.top(); y < area.bottom(); y += Band)
-        painter.fillRect(QRectF(area.left(), y, area.width(), std::min(Band, area.bottom() - y)),
+    for (qreal y = area.top(); y < area.bottom(); y += band)
+        painter.fillRect(QRectF(area.left(), y, area.width(), std::min(band, area.bottom() - y)),
                          color);
+}
+
+// The rows of a band that a fill keeps below 96 spans in: the painter's clip, where
+// the controls on a box are cut out of it, cuts a row into as many spans as it has
+// pieces along that row.
+int rowsPerFill(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion clip = engine ? engine->systemClip() : QRegion();
+    int most = 1;
+    int along = 0;
+    int top = 0;
+    for (const QRect& piece : clip) {
+        along = along > 0 && piece.top() == top ? along + 1 : 1;
+        top = piece.top();
+        most = std::max(most, along);
+    }
+    return std::max(1, 95 / most);
 }
 
 // Qt's raster engine hands a drawing of 96 or more spans of pixels to the threads of
@@ -290,6 +308,7 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     const qreal bottom = device.bottom() - m;
     const qreal innerWidth = device.width() - 2 * m;
     const qreal innerHeight = device.height() - 2 * m;
+    const int rows = rowsPerFill(*painter);
     painter->save();
     painter->scale(1 / scale, 1 / scale);
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -302,12 +321,12 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     corner(left, bottom, 0, probeBottom);
     corner(right, bottom, probeRight, probeBottom);
     for (int i = 0; i < m; ++i) {
-        fill(*painter, QRectF(left + m, top + i, innerWidth, 1), frame->top[i]);
-        fill(*painter, QRectF(left + m, bottom + i, innerWidth, 1), frame->bottom[i]);
-        fill(*painter, QRectF(left + i, top + m, 1, innerHeight), frame->left[i]);
-        fill(*painter, QRectF(right + i, top + m, 1, innerHeight), frame->right[i]);
+        fill(*painter, QRectF(left + m, top + i, innerWidth, 1), frame->top[i], rows);
+        fill(*painter, QRectF(left + m, bottom + i, innerWidth, 1), frame->bottom[i], rows);
+        fill(*painter, QRectF(left + i, top + m, 1, innerHeight), frame->left[i], rows);
+        fill(*painter, QRectF(right + i, top + m, 1, innerHeight), frame->right[i], rows);
     }
-    fill(*painter, QRectF(left + m, top + m, innerWidth, innerHeight), frame->middle);
+    fill(*painter, QRectF(left + m, top + m, innerWidth, innerHeight), frame->middle, rows);
     painter->restore();
 }
 
