@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -215,6 +216,29 @@ void Form::setVisible(bool visible) {
     }
 }
 
+void Form::prepareZoomSteps() {
+    if (zoom_ != DesignZoom)
+        return;
+    // Each font of the window with the texts that its controls show in it.
+    QList<std::pair<QFont, QStringList>> texts{{font(), {}}};
+    for (QWidget* control : findChildren<QWidget*>()) {
+        auto ofFont = std::find_if(texts.begin(), texts.end(), [&](const auto& entry) {
+            return entry.first == control->font();
+        });
+        if (ofFont == texts.end())
+            ofFont = texts.insert(texts.end(), {control->font(), {}});
+        for (const char* property : {"text", "title", "currentText"})
+            if (const QString text = control->property(property).toString();
+                !text.isEmpty() && !ofFont->second.contains(text))
+                ofFont->second.push_back(text);
+    }
+    std::vector<qreal> factors;
+    for (const int percent : ZoomSteps)
+        if (percent != DesignZoom)
+            factors.push_back(percent / 100.0);
+    prepareZoomedFonts(this, texts, factors);
+}
+
 void Form::prepareFirstOpening() {
     if (isVisible() || fitted_)
         return;
@@ -348,9 +372,19 @@ void Form::fitWindowToLayout() {
     if (available.isEmpty())
         return;
     const QSize frame = frameExtent();
-    if (scroller_ != nullptr)
-        resize((layoutSize() + QSize(0, barHeight() + menuHeight_))
-                   .boundedTo(available.size() - frame));
+    if (scroller_ != nullptr) {
+        const QSize largest = available.size() - frame;
+        const QSize wanted =
+            (layoutSize() + QSize(0, barHeight() + menuHeight_)).boundedTo(largest);
+        // A window that grows takes the picture it is painted in at the largest size it
+        // can have: the window system's shared memory for it is then made once, and
+        // the next steps up reuse it instead of making and mapping it anew each time.
+        // The whole window is painted anew at a new zoom.
+        if (wanted.width() > width() || wanted.height() > height())
+            if (QBackingStore* store = backingStore())
+                store->resize(largest);
+        resize(wanted);
+    }
     QRect fitted(pos(), (size() + frame).boundedTo(available.size()));
     fitted.moveLeft(
         std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));

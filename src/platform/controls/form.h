@@ -104,6 +104,11 @@ public:
     // polished by the style, their texts' glyphs and the style's pictures cached, so
     // that the opening only places the window and paints it.
     void prepareFirstOpening();
+    // Readies the window's zoom steps while the program waits: its fonts at every
+    // step's size with the glyphs of its texts, so that a step to a size not shown
+    // before draws as quickly as one shown before. Only a window at its design does:
+    // its controls' fonts are then the designed ones.
+    void prepareZoomSteps();
 
     void setVisible(bool visible) override;
     // Shows the window, not modal; one that is open already comes to the front.
