@@ -126,11 +126,11 @@ int rowsPerFill(const QPainter& painter) {
 }
 
 // Qt's raster engine hands a drawing of 96 or more spans of pixels to the threads of
-// the global pool and waits for them; waking them costs more than the drawing. A line
-// along a row is a span for each of its pixels, a line down a column one for each row,
-// and an outline is four lines: a tile whose two sides add up to less than 48 pixels
-// keeps every such drawing below 96 spans.
-constexpr int TileSides = 47;
+// the global pool and waits for them; waking them costs more than the drawing. A fill
+// or a line down a column is a span for each row, a line along a row one for each of
+// its pixels, and an outline has two such lines: a tile whose width counted twice and
+// height add up to less than 96 keeps every drawing on it below 96 spans.
+constexpr int TileSpans = 95;
 
 // The picture the painter paints on, where it is one whose pixels can be read.
 QImage* paintedImage(QPainter& painter) {
@@ -158,13 +158,17 @@ bool drawInTiles(QPainter& painter, const QRect& area, const std::function<void(
         return false;
     const QPoint offset(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     const QRect onTarget = area.translated(offset) & target->rect();
-    if (onTarget.width() + onTarget.height() <= TileSides)
+    if (2 * onTarget.width() + onTarget.height() <= TileSpans)
         return false;
-    // The short side as it is where it leaves the long one room, else a square.
-    const int shortSide = std::min({onTarget.width(), onTarget.height(), TileSides / 2});
-    const int longSide = TileSides - shortSide;
-    const bool across = onTarget.width() > onTarget.height();
-    const QSize tile = across ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
+    // Across the short side whole where it leaves room along the long one.
+    QSize tile;
+    if (onTarget.width() > onTarget.height()) {
+        tile.setHeight(std::min(onTarget.height(), TileSpans / 3));
+        tile.setWidth((TileSpans - tile.height()) / 2);
+    } else {
+        tile.setWidth(std::min(onTarget.width(), TileSpans / 3));
+        tile.setHeight(TileSpans - 2 * tile.width());
+    }
     const QRegion system = painter.paintEngine()->systemClip();
     // The same pixels, written in place: the target is not shared.
     QImage samePixels(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
