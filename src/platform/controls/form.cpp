@@ -376,13 +376,7 @@ void Form::fitWindowToLayout() {
         const QSize largest = available.size() - frame;
         const QSize wanted =
             (layoutSize() + QSize(0, barHeight() + menuHeight_)).boundedTo(largest);
-        // A window that grows takes the picture it is painted in at the largest size it
-        // can have: the window system's shared memory for it is then made once, and
-        // the next steps up reuse it instead of making and mapping it anew each time.
-        // The whole window is painted anew at a new zoom.
-        if (wanted.width() > width() || wanted.height() > height())
-            if (QBackingStore* store = backingStore())
-                store->resize(largest);
+        makeRoomToGrow(wanted, largest);
         resize(wanted);
     }
     QRect fitted(pos(), (size() + frame).boundedTo(available.size()));
@@ -394,6 +388,26 @@ void Form::fitWindowToLayout() {
         move(fitted.topLeft());
     if (fitted.size() != size() + frame)
         resize(fitted.size() - frame);
+}
+
+// The picture a window is painted in is kept in memory shared with the window system,
+// which is made anew and mapped whenever the window grows beyond it or shrinks to half
+// of it or less. A window that outgrows it takes it at nearly twice its new area, as far
+// as the screen allows: the next steps up then paint into the same memory. The whole
+// window is painted anew at a new zoom.
+void Form::makeRoomToGrow(const QSize& wanted, const QSize& largest) {
+    const auto area = [](const QSize& size) { return qint64(size.width()) * size.height(); };
+    const bool fits =
+        wanted.width() <= paintedRoom_.width() && wanted.height() <= paintedRoom_.height();
+    if (fits && 2 * area(wanted) <= area(paintedRoom_))
+        paintedRoom_ = wanted; // made anew at the window's size
+    QBackingStore* store = backingStore();
+    if (fits || store == nullptr || area(wanted) <= area(size()))
+        return;
+    // Below twice the area, so that the new size keeps it.
+    constexpr qreal Grown = 1.41;
+    paintedRoom_ = (QSizeF(wanted) * Grown).toSize().boundedTo(largest).expandedTo(wanted);
+    store->resize(paintedRoom_);
 }
 
 QSize Form::layoutSize() const {

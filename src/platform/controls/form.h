@@ -136,6 +136,7 @@ private:
     [[nodiscard]] int largestFittingZoom(const QSize& client) const;
     void zoomLayout(int percent);
     void fitWindowToLayout();
+    void makeRoomToGrow(const QSize& wanted, const QSize& largest);
     void scrollControls();
     void placeScroller();
     [[nodiscard]] QSize layoutSize() const;
@@ -165,7 +166,8 @@ private:
     LayoutZoom* layoutZoom_ = nullptr;    // from the first zoom on
     int zoom_ = DesignZoom;
     int fittingZoom_ = DesignZoom;
-    int wheelTurn_ = 0;               // Ctrl + wheel turned less than a step so far
+    QSize paintedRoom_; // the size the picture the window is painted in was last taken at
+    int wheelTurn_ = 0; // Ctrl + wheel turned less than a step so far
     QPointer<QWindow> watchedWindow_; // the native window whose wheel events come here
     QLabel* zoomDisplay_ = nullptr;   // shows the new zoom for a moment
     QTimer* zoomDisplayTimer_ = nullptr;
