@@ -33,6 +33,16 @@ QImage renderAt(ui::CellBoard& board, qreal ratio) {
     return image;
 }
 
+// The widget drawn over the window's face colour with `styled` in the style.
+QImage drawnIn(QStyle* style, QWidget& styled, QWidget& widget, qreal ratio) {
+    styled.setStyle(style);
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ui::clBtnFace);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    return image;
+}
+
 ui::Cell panel(int left, int width) {
     ui::Cell cell;
     cell.bounds = QRect(left, 0, width, 8);
@@ -164,16 +174,8 @@ private slots:
         ui::Style style;
         QGroupBox box(title);
         box.resize(size);
-        const auto drawn = [&](QStyle* with) {
-            box.setStyle(with);
-            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(ui::clBtnFace);
-            box.render(&image, {}, {}, QWidget::DrawChildren);
-            return image;
-        };
-        const QImage expected = drawn(fusion.get());
-        QCOMPARE(drawn(&style), expected);
+        const QImage expected = drawnIn(fusion.get(), box, box, ratio);
+        QCOMPARE(drawnIn(&style, box, box, ratio), expected);
     }
 
     // The program's style draws a long scroll bar in tiles, to the same pixels as Fusion
@@ -209,16 +211,8 @@ private slots:
         bar.setPageStep(120);
         bar.setValue(310);
         bar.setSliderDown(pressed);
-        const auto drawn = [&](QStyle* with) {
-            bar.setStyle(with);
-            QImage image(parent.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(ui::clBtnFace);
-            parent.render(&image, {}, {}, QWidget::DrawChildren);
-            return image;
-        };
-        const QImage expected = drawn(fusion.get());
-        QCOMPARE(drawn(&style), expected);
+        const QImage expected = drawnIn(fusion.get(), bar, parent, ratio);
+        QCOMPARE(drawnIn(&style, bar, parent, ratio), expected);
     }
 
     void panelBevelFillsItsEdgesAtEveryRatio_data() {
