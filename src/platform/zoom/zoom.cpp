@@ -122,6 +122,7 @@ private:
         for (const QString& text : texts)
             width = std::max(width, metrics.horizontalAdvance(text) + metrics.height());
         QImage picture(QSize(width, metrics.height() + 1), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setFont(font);
         for (const QString& text : texts)
