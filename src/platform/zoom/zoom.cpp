@@ -102,7 +102,9 @@ public:
     ZoomedFonts& operator=(const ZoomedFonts&) = delete;
 
     void add(const QFont& font, const QStringList& texts) { waiting_.emplace_back(font, texts); }
-    void start() { QTimer::singleShot(0, this, &ZoomedFonts::loadNext); }
+    // The first font after a while, so that what a user does first after start-up
+    // waits for none of them; the next ones each as soon as the program waits again.
+    void start(int afterMs = 0) { QTimer::singleShot(afterMs, this, &ZoomedFonts::loadNext); }
 
     // The objects that still have fonts to load.
     static int& preparing() {
@@ -149,7 +151,8 @@ void prepareZoomedFonts(QObject* owner, const QList<std::pair<QFont, QStringList
     for (const qreal factor : factors)
         for (const auto& [font, ofFont] : texts)
             zoomedFonts->add(zoomed(font, factor), ofFont);
-    zoomedFonts->start();
+    constexpr int AfterStartupMs = 500;
+    zoomedFonts->start(AfterStartupMs);
 }
 
 bool preparingZoomedFonts() {
