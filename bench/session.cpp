@@ -3,6 +3,7 @@
 #include "measure.h"
 
 #include "main_window/Unit1.h"
+#include "platform/zoom/zoom.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,11 @@ namespace bench {
 Session::Session() {
     windows_ = std::make_unique<support::WindowHarness>();
     showPainted(Form1);
+    // What the program readies while it waits after start-up, before a user acts.
+    QElapsedTimer waited;
+    waited.start();
+    while (ui::preparingZoomedFonts() && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void showPainted(QWidget* window) {

@@ -1,6 +1,6 @@
 // The program's icon on its windows, the faces the design's fonts show in, the group
-// box frame of the program's style, and the cell boards drawn on screens with more
-// than one device pixel per layout pixel.
+// box frame and the scroll bars of the program's style, and the cell boards drawn on
+// screens with more than one device pixel per layout pixel.
 #include "gui_support.h"
 
 #include "platform/boards/cellboard.h"
@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
@@ -29,6 +30,16 @@ QImage renderAt(ui::CellBoard& board, qreal ratio) {
     image.setDevicePixelRatio(ratio);
     image.fill(untouched);
     board.render(&image, {}, {}, QWidget::RenderFlags());
+    return image;
+}
+
+// The widget drawn over the window's face colour with `styled` in the style.
+QImage drawnIn(QStyle* style, QWidget& styled, QWidget& widget, qreal ratio) {
+    styled.setStyle(style);
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ui::clBtnFace);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
     return image;
 }
 
@@ -163,16 +174,45 @@ private slots:
         ui::Style style;
         QGroupBox box(title);
         box.resize(size);
-        const auto drawn = [&](QStyle* with) {
-            box.setStyle(with);
-            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(ui::clBtnFace);
-            box.render(&image, {}, {}, QWidget::DrawChildren);
-            return image;
-        };
-        const QImage expected = drawn(fusion.get());
-        QCOMPARE(drawn(&style), expected);
+        const QImage expected = drawnIn(fusion.get(), box, box, ratio);
+        QCOMPARE(drawnIn(&style, box, box, ratio), expected);
+    }
+
+    // The program's style draws a long scroll bar in tiles, to the same pixels as Fusion
+    // draws it whole: down and across, away from the picture's corner (Fusion's
+    // gradients depend on where they are drawn), with the slider pressed, on screens of
+    // one and two device pixels.
+    void aLongScrollBarIsFusionsScrollBar_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("down, %g", ratio)
+                << int(Qt::Vertical) << QSize(14, 1062) << false << ratio;
+            QTest::addRow("across, %g", ratio)
+                << int(Qt::Horizontal) << QSize(1902, 14) << false << ratio;
+            QTest::addRow("down, zoomed, pressed, %g", ratio)
+                << int(Qt::Vertical) << QSize(25, 266) << true << ratio;
+        }
+    }
+    void aLongScrollBarIsFusionsScrollBar() {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(bool, pressed);
+        QFETCH(qreal, ratio);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::Style style;
+        QWidget parent;
+        parent.resize(size + QSize(37, 23));
+        QScrollBar bar(static_cast<Qt::Orientation>(orientation), &parent);
+        bar.setGeometry(QRect(QPoint(29, 17), size));
+        bar.setRange(0, 500);
+        bar.setPageStep(120);
+        bar.setValue(310);
+        bar.setSliderDown(pressed);
+        const QImage expected = drawnIn(fusion.get(), bar, parent, ratio);
+        QCOMPARE(drawnIn(&style, bar, parent, ratio), expected);
     }
 
     void panelBevelFillsItsEdgesAtEveryRatio_data() {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -383,6 +384,25 @@ private slots:
             QVERIFY2(rendering.statusBar.copy(0, 0, width, rendering.statusBar.height()) ==
                          expected.statusBar.copy(0, 0, width, expected.statusBar.height()),
                      qPrintable(QString::number(zoom)));
+        }
+    }
+
+    // What the screen shows of a window that grows and shrinks from step to step is the
+    // window drawn at that step, also where its painting reuses the memory of a larger
+    // size.
+    void theScreenShowsTheWindowAtEveryStep() {
+        ui::Form* form = Form3;
+        showActive(form);
+        const auto compare = [form] {
+            QCoreApplication::processEvents();
+            const QImage shown = form->screen()->grabWindow(form->winId()).toImage();
+            const QImage drawn = form->grab().toImage();
+            return shown.convertToFormat(QImage::Format_RGB32) ==
+                   drawn.convertToFormat(QImage::Format_RGB32);
+        };
+        for (const int zoom : {200, 50, 110, 80, 150, 67, 175, 100}) {
+            form->setZoom(zoom);
+            QVERIFY2(compare(), qPrintable(QString::number(zoom)));
         }
     }
 

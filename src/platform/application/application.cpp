@@ -180,6 +180,9 @@ void Application::CompleteStartup() {
     for (Form* form : forms_)
         if (!form->isVisible())
             QMetaObject::invokeMethod(form, &Form::prepareFirstOpening, Qt::QueuedConnection);
+    // Then their zoom steps, the main window's first.
+    for (Form* form : forms_)
+        QMetaObject::invokeMethod(form, &Form::prepareZoomSteps, Qt::QueuedConnection);
     startupComplete_ = true;
     while (!startupWork_.empty()) {
         const auto task = std::move(startupWork_.front());

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -221,6 +222,29 @@ void Form::setVisible(bool visible) {
     }
 }
 
+void Form::prepareZoomSteps() {
+    if (zoom_ != DesignZoom)
+        return;
+    // Each font of the window with the texts that its controls show in it.
+    QList<std::pair<QFont, QStringList>> texts{{font(), {}}};
+    for (QWidget* control : findChildren<QWidget*>()) {
+        auto ofFont = std::find_if(texts.begin(), texts.end(), [&](const auto& entry) {
+            return entry.first == control->font();
+        });
+        if (ofFont == texts.end())
+            ofFont = texts.insert(texts.end(), {control->font(), {}});
+        for (const char* property : {"text", "title", "currentText"})
+            if (const QString text = control->property(property).toString();
+                !text.isEmpty() && !ofFont->second.contains(text))
+                ofFont->second.push_back(text);
+    }
+    std::vector<qreal> factors;
+    for (const int percent : ZoomSteps)
+        if (percent != DesignZoom)
+            factors.push_back(percent / 100.0);
+    prepareZoomedFonts(this, texts, factors);
+}
+
 void Form::prepareFirstOpening() {
     if (isVisible() || fitted_)
         return;
@@ -356,9 +380,13 @@ void Form::fitWindowToLayout() {
     if (available.isEmpty())
         return;
     const QSize frame = frameExtent();
-    if (scroller_ != nullptr)
-        resize((layoutSize() + QSize(0, barHeight() + menuHeight_))
-                   .boundedTo(available.size() - frame));
+    if (scroller_ != nullptr) {
+        const QSize largest = available.size() - frame;
+        const QSize wanted =
+            (layoutSize() + QSize(0, barHeight() + menuHeight_)).boundedTo(largest);
+        makeRoomToGrow(wanted, largest);
+        resize(wanted);
+    }
     QRect fitted(pos(), (size() + frame).boundedTo(available.size()));
     fitted.moveLeft(
         std::clamp(fitted.left(), available.left(), available.right() + 1 - fitted.width()));
@@ -368,6 +396,26 @@ void Form::fitWindowToLayout() {
         move(fitted.topLeft());
     if (fitted.size() != size() + frame)
         resize(fitted.size() - frame);
+}
+
+// The picture a window is painted in is kept in memory shared with the window system,
+// which is made anew and mapped whenever the window grows beyond it or shrinks to half
+// of it or less. A window that outgrows it takes it at nearly twice its new area, as far
+// as the screen allows: the next steps up then paint into the same memory. The whole
+// window is painted anew at a new zoom.
+void Form::makeRoomToGrow(const QSize& wanted, const QSize& largest) {
+    const auto area = [](const QSize& size) { return qint64(size.width()) * size.height(); };
+    const bool fits =
+        wanted.width() <= paintedRoom_.width() && wanted.height() <= paintedRoom_.height();
+    if (fits && 2 * area(wanted) <= area(paintedRoom_))
+        paintedRoom_ = wanted; // made anew at the window's size
+    QBackingStore* store = backingStore();
+    if (fits || store == nullptr || area(wanted) <= area(size()))
+        return;
+    // Below twice the area, so that the new size keeps it.
+    constexpr qreal Grown = 1.41;
+    paintedRoom_ = (QSizeF(wanted) * Grown).toSize().boundedTo(largest).expandedTo(wanted);
+    store->resize(paintedRoom_);
 }
 
 QSize Form::layoutSize() const {

@@ -114,6 +114,11 @@ public:
     // polished by the style, their texts' glyphs and the style's pictures cached, so
     // that the opening only places the window and paints it.
     void prepareFirstOpening();
+    // Readies the window's zoom steps while the program waits: its fonts at every
+    // step's size with the glyphs of its texts, so that a step to a size not shown
+    // before draws as quickly as one shown before. Only a window at its design does:
+    // its controls' fonts are then the designed ones.
+    void prepareZoomSteps();
 
     void setVisible(bool visible) override;
     // Shows the window, not modal; one that is open already comes to the front.
@@ -141,6 +146,7 @@ private:
     [[nodiscard]] int largestFittingZoom(const QSize& client) const;
     void zoomLayout(int percent);
     void fitWindowToLayout();
+    void makeRoomToGrow(const QSize& wanted, const QSize& largest);
     void scrollControls();
     void placeScroller();
     [[nodiscard]] QSize layoutSize() const;
@@ -170,7 +176,8 @@ private:
     LayoutZoom* layoutZoom_ = nullptr;    // from the first zoom on
     int zoom_ = DesignZoom;
     int fittingZoom_ = DesignZoom;
-    int wheelTurn_ = 0;               // Ctrl + wheel turned less than a step so far
+    QSize paintedRoom_; // the size the picture the window is painted in was last taken at
+    int wheelTurn_ = 0; // Ctrl + wheel turned less than a step so far
     QPointer<QWindow> watchedWindow_; // the native window whose wheel events come here
     QLabel* zoomDisplay_ = nullptr;   // shows the new zoom for a moment
     QTimer* zoomDisplayTimer_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <qdrawutil.h>
 #include <vector>
@@ -95,14 +97,101 @@ std::optional<QRgb> uniform(const QImage& image, const QRect& area) {
     return first;
 }
 
-// Fills the area with a translucent colour in bands of a few rows: Qt blends a fill of
-// many rows on threads of its own, and waking them costs more than the blending.
-void fill(QPainter& painter, const QRectF& area, QRgb premultiplied) {
-    constexpr qreal Band = 64;
+// Fills the area with a translucent colour in bands of `rows` rows: Qt blends a fill of
+// many spans of pixels on threads of its own, and waking them costs more than the
+// blending.
+void fill(QPainter& painter, const QRectF& area, QRgb premultiplied, int rows) {
+    const qreal band = rows;
     const QColor color = QColor::fromRgba(qUnpremultiply(premultiplied));
-    for (qreal y = area.top(); y < area.bottom(); y += Band)
-        painter.fillRect(QRectF(area.left(), y, area.width(), std::min(Band, area.bottom() - y)),
+    for (qreal y = area.top(); y < area.bottom(); y += band)
+        painter.fillRect(QRectF(area.left(), y, area.width(), std::min(band, area.bottom() - y)),
                          color);
+}
+
+// The rows of a band that a fill keeps below 96 spans in: the painter's clip, where
+// the controls on a box are cut out of it, cuts a row into as many spans as it has
+// pieces along that row.
+int rowsPerFill(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion clip = engine ? engine->systemClip() : QRegion();
+    int most = 1;
+    int along = 0;
+    int top = 0;
+    for (const QRect& piece : clip) {
+        along = along > 0 && piece.top() == top ? along + 1 : 1;
+        top = piece.top();
+        most = std::max(most, along);
+    }
+    return std::max(1, 95 / most);
+}
+
+// Qt's raster engine hands a drawing of 96 or more spans of pixels to the threads of
+// the global pool and waits for them; waking them costs more than the drawing. A fill
+// or a line down a column is a span for each row, a line along a row one for each of
+// its pixels, and an outline has two such lines: a tile whose width counted twice and
+// height add up to less than 96 keeps every drawing on it below 96 spans.
+constexpr int TileSpans = 95;
+
+// The picture the painter paints on, where it is one whose pixels can be read.
+QImage* paintedImage(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || device == nullptr ||
+        device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<QImage*>(device);
+}
+
+// Draws `area` in tiles, each through a painter of its own onto the same pixels, its
+// system clip the tile within the painter's: the same drawing at the same place, as
+// Qt's gradients and lines depend on where on the picture they are. Draws nothing and
+// returns false where the painter paints through a transformation other than a move,
+// with a clip of its own, or on nothing whose pixels can be written in place, or where
+// the area is small enough to be drawn at once.
+bool drawInTiles(QPainter& painter, const QRect& area, const std::function<void(QPainter*)>& draw) {
+    const QTransform device = painter.deviceTransform();
+    QImage* target = paintedImage(painter);
+    if (target == nullptr || !target->isDetached() || device.type() > QTransform::TxTranslate ||
+        device.dx() != std::round(device.dx()) || device.dy() != std::round(device.dy()) ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPoint offset(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    const QRect onTarget = area.translated(offset) & target->rect();
+    if (2 * onTarget.width() + onTarget.height() <= TileSpans)
+        return false;
+    // Across the short side whole where it leaves room along the long one.
+    QSize tile;
+    if (onTarget.width() > onTarget.height()) {
+        tile.setHeight(std::min(onTarget.height(), TileSpans / 3));
+        tile.setWidth((TileSpans - tile.height()) / 2);
+    } else {
+        tile.setWidth(std::min(onTarget.width(), TileSpans / 3));
+        tile.setHeight(TileSpans - 2 * tile.width());
+    }
+    const QRegion system = painter.paintEngine()->systemClip();
+    // The same pixels, written in place: the target is not shared.
+    QImage samePixels(const_cast<uchar*>(target->constBits()), target->width(), target->height(),
+                      target->bytesPerLine(), target->format());
+    for (int top = onTarget.top(); top <= onTarget.bottom(); top += tile.height())
+        for (int left = onTarget.left(); left <= onTarget.right(); left += tile.width()) {
+            QRegion piece(QRect(QPoint(left, top), tile) & onTarget);
+            if (!system.isEmpty())
+                piece &= system;
+            if (piece.isEmpty())
+                continue;
+            samePixels.paintEngine()->setSystemClip(piece);
+            QPainter tilePainter(&samePixels);
+            tilePainter.setRenderHints(painter.renderHints());
+            tilePainter.setFont(painter.font());
+            tilePainter.setPen(painter.pen());
+            tilePainter.setBrush(painter.brush());
+            tilePainter.setBrushOrigin(painter.brushOrigin());
+            tilePainter.setLayoutDirection(painter.layoutDirection());
+            tilePainter.setTransform(device);
+            draw(&tilePainter);
+        }
+    return true;
 }
 
 } // namespace
@@ -175,6 +264,16 @@ QIcon Style::standardIcon(StandardPixmap standard, const QStyleOption* option,
     return QProxyStyle::standardIcon(standard, option, widget);
 }
 
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                               QPainter* painter, const QWidget* widget) const {
+    const auto draw = [&](QPainter* on) {
+        QProxyStyle::drawComplexControl(control, option, on, widget);
+    };
+    if (control != CC_ScrollBar || option == nullptr || painter == nullptr ||
+        !drawInTiles(*painter, option->rect, draw))
+        draw(painter);
+}
+
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const {
     if (element != PE_FrameGroupBox || option == nullptr || painter == nullptr) {
@@ -213,6 +312,7 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     const qreal bottom = device.bottom() - m;
     const qreal innerWidth = device.width() - 2 * m;
     const qreal innerHeight = device.height() - 2 * m;
+    const int rows = rowsPerFill(*painter);
     painter->save();
     painter->scale(1 / scale, 1 / scale);
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -225,12 +325,12 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
     corner(left, bottom, 0, probeBottom);
     corner(right, bottom, probeRight, probeBottom);
     for (int i = 0; i < m; ++i) {
-        fill(*painter, QRectF(left + m, top + i, innerWidth, 1), frame->top[i]);
-        fill(*painter, QRectF(left + m, bottom + i, innerWidth, 1), frame->bottom[i]);
-        fill(*painter, QRectF(left + i, top + m, 1, innerHeight), frame->left[i]);
-        fill(*painter, QRectF(right + i, top + m, 1, innerHeight), frame->right[i]);
+        fill(*painter, QRectF(left + m, top + i, innerWidth, 1), frame->top[i], rows);
+        fill(*painter, QRectF(left + m, bottom + i, innerWidth, 1), frame->bottom[i], rows);
+        fill(*painter, QRectF(left + i, top + m, 1, innerHeight), frame->left[i], rows);
+        fill(*painter, QRectF(right + i, top + m, 1, innerHeight), frame->right[i], rows);
     }
-    fill(*painter, QRectF(left + m, top + m, innerWidth, innerHeight), frame->middle);
+    fill(*painter, QRectF(left + m, top + m, innerWidth, innerHeight), frame->middle, rows);
     painter->restore();
 }
 

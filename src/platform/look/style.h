@@ -25,6 +25,11 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    // A scroll bar is drawn by Fusion in small tiles: Qt hands a long line or a fill of
+    // many rows to threads of its own and waits for them, and a scroll bar along a
+    // window's edge is hundreds of such drawings.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     // A menu bar asks for its extension button's glyph as it is made; Fusion's icon
     // would decode its pictures at once, probing every image plugin for them, where
     // this one reads them as PNG once the button is shown.

@@ -4,11 +4,16 @@
 
 #include <QAbstractButton>
 #include <QChildEvent>
+#include <QImage>
 #include <QLayout>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
 
 namespace ui {
 
@@ -81,7 +86,78 @@ bool takesPart(const QWidget* control) {
     return !control->isWindow() && isNamedControl(control) && !control->property(KeptOut).toBool();
 }
 
+// Fonts to be loaded at zoom factors, one at a time while the program waits, and the
+// loaded ones, kept so that Qt's font cache does not drop them unused.
+class ZoomedFonts : public QObject {
+public:
+    explicit ZoomedFonts(QObject* owner)
+        : QObject(owner) {
+        ++preparing();
+    }
+    ~ZoomedFonts() override {
+        if (!waiting_.empty())
+            --preparing();
+    }
+    ZoomedFonts(const ZoomedFonts&) = delete;
+    ZoomedFonts& operator=(const ZoomedFonts&) = delete;
+
+    void add(const QFont& font, const QStringList& texts) { waiting_.emplace_back(font, texts); }
+    // The first font after a while, so that what a user does first after start-up
+    // waits for none of them; the next ones each as soon as the program waits again.
+    void start(int afterMs = 0) { QTimer::singleShot(afterMs, this, &ZoomedFonts::loadNext); }
+
+    // The objects that still have fonts to load.
+    static int& preparing() {
+        static int count = 0;
+        return count;
+    }
+
+private:
+    // Draws the texts once in the font, each from a whole pixel as a control's text
+    // starts: Qt loads a font and the glyphs of a size, at the fractions of a pixel
+    // they stand at, when it first draws them.
+    void loadNext() {
+        const auto [font, texts] = std::move(waiting_.front());
+        waiting_.pop_front();
+        const QFontMetrics metrics(font);
+        int width = 1;
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text) + metrics.height());
+        QImage picture(QSize(width, metrics.height() + 1), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(font);
+        for (const QString& text : texts)
+            painter.drawText(0, metrics.ascent(), text);
+        painter.end();
+        loaded_.push_back(font);
+        if (waiting_.empty())
+            --preparing();
+        else
+            start();
+    }
+
+    std::deque<std::pair<QFont, QStringList>> waiting_;
+    std::vector<QFont> loaded_;
+};
+
 } // namespace
+
+void prepareZoomedFonts(QObject* owner, const QList<std::pair<QFont, QStringList>>& texts,
+                        const std::vector<qreal>& factors) {
+    if (texts.isEmpty() || factors.empty())
+        return;
+    auto* zoomedFonts = new ZoomedFonts(owner);
+    for (const qreal factor : factors)
+        for (const auto& [font, ofFont] : texts)
+            zoomedFonts->add(zoomed(font, factor), ofFont);
+    constexpr int AfterStartupMs = 500;
+    zoomedFonts->start(AfterStartupMs);
+}
+
+bool preparingZoomedFonts() {
+    return ZoomedFonts::preparing() > 0;
+}
 
 int zoomed(int designed, qreal factor) {
     return static_cast<int>(std::lround(designed * factor));

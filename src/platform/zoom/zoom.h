@@ -11,9 +11,11 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QStyle>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -42,6 +44,14 @@ protected:
 // The application's style over `base`: the check and radio indicators and the scroll
 // bars of a zoomed layout's controls take the size of the zoom.
 [[nodiscard]] QStyle* zoomingStyle(QStyle* base);
+
+// Loads each font at each of the factors while the program waits, one font at a time,
+// with the glyphs of its texts: the first zoom step to a factor then finds its fonts
+// as a step to a factor shown before does. The fonts stay loaded while `owner` exists.
+void prepareZoomedFonts(QObject* owner, const QList<std::pair<QFont, QStringList>>& texts,
+                        const std::vector<qreal>& factors);
+// Whether fonts are still to be loaded.
+[[nodiscard]] bool preparingZoomedFonts();
 
 // Keeps a control and its children out of the zoom: one that the window places
 // itself at every zoom (the scroller around the layout) or that keeps a size of
