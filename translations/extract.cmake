@@ -13,7 +13,7 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.h)
 list(SORT sources)
 execute_process(
     COMMAND ${XGETTEXT} --language=C++ --from-code=UTF-8 --qt
-            --keyword --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2
+            --keyword --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2 --keyword=trNoop
             --add-comments=TRANSLATORS: --add-location=file
             --package-name=vic-code --package-version=${VERSION}
             --copyright-holder=VIC-Code-Entwicklung

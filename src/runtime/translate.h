@@ -6,7 +6,7 @@
 // placeholders %1 to %9, filled by format() (or QString::arg in the windows), so
 // that a translation can order them.
 //
-// The marks tr, trc and trn are what the catalogue's extraction looks for: pass them
+// The marks tr, trc, trn and trNoop are what the catalogue's extraction looks for: pass them
 // string literals, never a variable.
 //
 // The catalogues are GNU gettext's, one per language besides German, in the text
@@ -26,6 +26,11 @@ namespace i18n {
 [[nodiscard]] const char* trc(const char* context, const char* text);
 // The singular or the plural form for the count `n`.
 [[nodiscard]] const char* trn(const char* singular, const char* plural, unsigned long n);
+// Marks a text for the catalogue without translating it, for a table of texts that
+// are translated with tr() where they are shown.
+[[nodiscard]] constexpr const char* trNoop(const char* text) {
+    return text;
+}
 
 // The pattern with %1 .. %9 replaced by the arguments in order; "%%" is one "%". A
 // placeholder without its argument stays as it stands.

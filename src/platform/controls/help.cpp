@@ -1,5 +1,7 @@
 #include "platform/controls/help.h"
 
+#include "platform/application/texts.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QFile>
@@ -21,16 +23,28 @@ QString readResource(const QString& resource) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The page in the interface's language: ":/help/en/Unit1Help.html" for English beside
+// the German ":/help/Unit1Help.html"; the German page where a language has none.
+QString pageInLanguage(const QString& resource) {
+    if (i18n::language() == i18n::Language::German)
+        return resource;
+    const qsizetype slash = resource.lastIndexOf(QLatin1Char('/'));
+    const QString page = resource.left(slash + 1) +
+                         QString::fromLatin1(i18n::languageCode(i18n::language())) +
+                         resource.mid(slash);
+    return QFile::exists(page) ? page : resource;
+}
+
 QDialog* buildDialog(QWidget& window, const QString& page) {
     auto* dialog = new QDialog(&window);
     dialog->setObjectName(DialogName);
-    dialog->setWindowTitle(QStringLiteral("Hilfe \u2013 ") + window.windowTitle());
+    dialog->setWindowTitle(ui::tr("Hilfe – %1").arg(window.windowTitle()));
     dialog->resize(620, 640);
     auto* text = new QTextBrowser(dialog);
     text->setObjectName(QStringLiteral("HelpText"));
     text->setOpenLinks(false);
     text->setHtml(page);
-    auto* close = new QPushButton(QStringLiteral("S&chlie\u00dfen"), dialog);
+    auto* close = new QPushButton(ui::tr("S&chließen"), dialog);
     close->setObjectName(QStringLiteral("HelpClose"));
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::hide);
     auto* layout = new QVBoxLayout(dialog);
@@ -62,7 +76,7 @@ QString wrapped(const QString& text, qsizetype width) {
 
 void setToolTips(QWidget& window, std::span<const ToolTip> table) {
     for (const ToolTip& tip : table) {
-        const QString text = wrapped(QString::fromUtf8(tip.text), 60);
+        const QString text = wrapped(ui::tr(tip.text), 60);
         const QStringList names =
             QString::fromLatin1(tip.names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& name : names) {
@@ -75,8 +89,9 @@ void setToolTips(QWidget& window, std::span<const ToolTip> table) {
 }
 
 void installHelp(QWidget& window, const QString& resource) {
-    const QString page = readResource(resource); // a missing page shows at start, not on F1
-    auto* help = new QAction(QStringLiteral("Hilfe"), &window);
+    // a missing page shows at start, not on F1
+    const QString page = readResource(pageInLanguage(resource));
+    auto* help = new QAction(ui::tr("Hilfe"), &window);
     help->setObjectName(QStringLiteral("HelpAction"));
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::WindowShortcut);

@@ -10,7 +10,7 @@ namespace ui {
 
 struct ToolTip {
     const char* names; // the object names of the controls that share the text, blank-separated
-    const char* text;  // UTF-8
+    const char* text;  // UTF-8, German, marked with i18n::trNoop and translated when set
 };
 
 // Gives every control named in the table its tooltip. A name that no control of the
@@ -18,7 +18,8 @@ struct ToolTip {
 void setToolTips(QWidget& window, std::span<const ToolTip> table);
 
 // F1 ("Hilfe") in the window opens the help dialog "HelpDialog": the rich text of the
-// resource (UTF-8 HTML, e.g. ":/help/Unit1Help.html") in a scrollable view. The dialog
+// resource (UTF-8 HTML, e.g. ":/help/Unit1Help.html", in English ":/help/en/Unit1Help.html")
+// in a scrollable view. The dialog
 // is not modal, so that the steps can be followed while it is open.
 void installHelp(QWidget& window, const QString& resource);
 
