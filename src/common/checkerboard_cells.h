@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cipher/checkerboard.h"
+#include "platform/application/texts.h"
 #include "platform/boards/cellboard.h"
 #include "runtime/runtime.h"
 
@@ -19,17 +20,16 @@ inline constexpr int BoardLowerRowsSlot = BoardRowLabelsSlot + BoardRowLabelCoun
 // their codes, the row labels' column, the code digits of `digitHeads` over the
 // columns of the letters.
 inline void describeCheckerboard(ui::CellBoard& digitHeads, ui::CellBoard& cells) {
-    digitHeads.setTableReading({.name = QStringLiteral("Spaltenziffern der VIC-Code-Tabelle")});
-    QStringList columns{QStringLiteral("Ziffern der Fehlstellen")};
+    digitHeads.setTableReading({.name = ui::tr("Spaltenziffern der VIC-Code-Tabelle")});
+    QStringList columns{ui::tr("Ziffern der Fehlstellen")};
     for (int c = 0; c < cipher::BoardColumns; ++c)
-        columns << QStringLiteral("Spalte %1").arg(c);
-    cells.setTableReading(
-        {.name = QStringLiteral("VIC-Code-Tabelle"),
-         .rowNames = {QStringLiteral("obere Zeile, einstellige Codes"),
-                      QStringLiteral("Zeile der 1. Fehlstelle, zweistellige Codes"),
-                      QStringLiteral("Zeile der 2. Fehlstelle, zweistellige Codes")},
-         .columnNames = columns,
-         .columnHeads = {{&digitHeads, 1}}});
+        columns << ui::tr("Spalte %1").arg(c);
+    cells.setTableReading({.name = ui::tr("VIC-Code-Tabelle"),
+                           .rowNames = {ui::tr("obere Zeile, einstellige Codes"),
+                                        ui::tr("Zeile der 1. Fehlstelle, zweistellige Codes"),
+                                        ui::tr("Zeile der 2. Fehlstelle, zweistellige Codes")},
+                           .columnNames = columns,
+                           .columnHeads = {{&digitHeads, 1}}});
 }
 
 // The board's cells; a blank column of the top row says why it is empty.
@@ -38,10 +38,11 @@ inline void showCheckerboard(ui::CellBoard& cells, const cipher::Checkerboard& b
         cells.setText(c, board.topRow[static_cast<std::size_t>(c)]);
         if (c == board.firstBlank || c == board.secondBlank)
             cells.setCellDescription(
-                c, QStringLiteral("Fehlstelle: bleibt frei, die Ziffer %1 beginnt die Codes "
-                                  "der Zeile der %2. Fehlstelle")
-                       .arg(c)
-                       .arg(c == board.firstBlank ? 1 : 2));
+                c, (c == board.firstBlank ? ui::tr("Fehlstelle: bleibt frei, die Ziffer %1 beginnt "
+                                                   "die Codes der Zeile der 1. Fehlstelle")
+                                          : ui::tr("Fehlstelle: bleibt frei, die Ziffer %1 beginnt "
+                                                   "die Codes der Zeile der 2. Fehlstelle"))
+                       .arg(c));
     }
     cells.setText(BoardRowLabelsSlot, rtl::IntToStr(board.firstBlank));
     cells.setText(BoardRowLabelsSlot + 1, rtl::IntToStr(board.secondBlank));

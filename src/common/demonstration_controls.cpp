@@ -118,20 +118,24 @@ ui::Demonstration* attachDemonstration(ui::Form& window, const DemonstrationPlac
 
     const std::array<ToolTip, 4> toolTips{{
         {places.modeName,
-         i18n::tr("Vorführen: ein Schritt rechnet wie sonst, zeigt seine Werte dann aber einzeln "
-                  "in der Reihenfolge, in der er sie berechnet, jeden mit seinen Operanden "
-                  "(magenta umrandet) und seiner Herleitung in der Erklärungszeile. Leertaste oder "
-                  "→: nächster Wert, ←: zurück, Eingabe: alle, Esc: Ende. Gilt in allen drei "
-                  "Fenstern und schließt den Übungsmodus aus.")},
+         i18n::trNoop(
+             "Vorführen: ein Schritt rechnet wie sonst, zeigt seine Werte dann aber einzeln "
+             "in der Reihenfolge, in der er sie berechnet, jeden mit seinen Operanden "
+             "(magenta umrandet) und seiner Herleitung in der Erklärungszeile. Leertaste oder "
+             "→: nächster Wert, ←: zurück, Eingabe: alle, Esc: Ende. Gilt in allen drei "
+             "Fenstern und schließt den Übungsmodus aus.")},
         {places.playName,
-         i18n::tr("Spielt die Vorführung von selbst ab, im gewählten Tempo. Jede Taste hält an, "
-                  "ebenso der Beginn der nächsten Zeile, die die Erklärungszeile dann nennt.")},
-        {places.speedName, i18n::tr("Das Tempo beim Abspielen: von einem Wert in 2 Sekunden bis "
-                                    "zu zehn Werten in der Sekunde.")},
+         i18n::trNoop(
+             "Spielt die Vorführung von selbst ab, im gewählten Tempo. Jede Taste hält an, "
+             "ebenso der Beginn der nächsten Zeile, die die Erklärungszeile dann nennt.")},
+        {places.speedName,
+         i18n::trNoop("Das Tempo beim Abspielen: von einem Wert in 2 Sekunden bis "
+                      "zu zehn Werten in der Sekunde.")},
         {places.viewName,
-         i18n::tr("Präsentationsansicht (F11): die Tafel des aktuellen Schritts und die "
-                  "Erklärungszeile füllen den Bildschirm, daneben die Tafeln mit den Operanden des "
-                  "gezeigten Werts. Esc oder F11 führt zurück.")},
+         i18n::trNoop(
+             "Präsentationsansicht (F11): die Tafel des aktuellen Schritts und die "
+             "Erklärungszeile füllen den Bildschirm, daneben die Tafeln mit den Operanden des "
+             "gezeigten Werts. Esc oder F11 führt zurück.")},
     }};
     setToolTips(window, toolTips);
 

@@ -1,7 +1,7 @@
 #include "exercise_files.h"
 
+#include "platform/application/texts.h"
 #include "platform/files/save_file.h"
-#include "runtime/translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ QString fileName(const QString& path) {
 }
 
 QString notOpened(const QString& path, const QString& reason) {
-    return QStringLiteral("Die Datei \u201E%1\u201C kann nicht geöffnet werden: %2")
+    return ui::tr("Die Datei \u201E%1\u201C kann nicht geöffnet werden: %2")
         .arg(fileName(path), reason);
 }
 
@@ -37,7 +37,7 @@ QString exerciseSuffix() {
 }
 
 QString exerciseFileFilter() {
-    return QStringLiteral("Übungsdateien (*%1)").arg(exerciseSuffix());
+    return ui::tr("Übungsdateien (*%1)").arg(exerciseSuffix());
 }
 
 std::variant<exercise::Exercise, QString> readExerciseFile(const QString& path) {
@@ -53,7 +53,7 @@ std::optional<QString> writeExerciseFile(const QString& path, const exercise::Ex
     const std::string text = exercise::serialize(exercise);
     if (const auto reason =
             ui::saveFile(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
-        return QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
+        return ui::tr("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
             .arg(fileName(path), *reason);
     return std::nullopt;
 }

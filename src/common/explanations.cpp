@@ -2,6 +2,7 @@
 
 #include "common/checkerboard_cells.h"
 #include "common/table_grid.h"
+#include "platform/application/texts.h"
 #include "platform/controls/ansi.h"
 #include "platform/controls/help.h"
 #include "runtime/runtime.h"
@@ -16,10 +17,6 @@
 namespace common {
 
 namespace {
-
-QString translated(const char* text) {
-    return QString::fromUtf8(i18n::tr(text));
-}
 
 QString textOf(const QWidget* control) {
     return ui::shownTextOf(control);
@@ -323,7 +320,7 @@ QString Explanations::wrongEntry(const ui::Place& place, const cipher::Ref& valu
         if (entry == truth)
             return {};
     }
-    return translated("Eingegeben: %1 – falsch. ").arg(entry);
+    return ui::tr("Eingegeben: %1 – falsch. ").arg(entry);
 }
 
 std::optional<ui::Place> Explanations::shownPlace(const ui::Place& place,
@@ -377,8 +374,8 @@ std::optional<ui::Explained> Explanations::explain(const ui::Place& place) {
 
 QString Explanations::idleText() {
     if (practice_ == nullptr || !practice_->isPending())
-        return translated("Ein berechnetes Feld anklicken oder mit den Pfeiltasten wählen: hier "
-                          "steht, nach welcher Regel und aus welchen Feldern sein Wert entsteht.");
+        return ui::tr("Ein berechnetes Feld anklicken oder mit den Pfeiltasten wählen: hier "
+                      "steht, nach welcher Regel und aus welchen Feldern sein Wert entsteht.");
     const QString progress = practice_->progress();
     const auto part = practice_->currentPart();
     const auto explainer = values_.explainer();
@@ -391,9 +388,8 @@ QString Explanations::idleText() {
             value = cipher::Ref{*quantity, static_cast<std::size_t>(part->position)};
     }
     if (!value)
-        return translated("%1 – die Felder ausfüllen, dann „Prüfen“.").arg(progress);
-    return translated("%1 – %2").arg(progress,
-                                     QString::fromUtf8(explainer->lineRule(value->quantity)));
+        return ui::tr("%1 – die Felder ausfüllen, dann „Prüfen“.").arg(progress);
+    return ui::tr("%1 – %2").arg(progress, QString::fromUtf8(explainer->lineRule(value->quantity)));
 }
 
 // The chosen place when it is still to compute, else where the learner works.
@@ -449,18 +445,19 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
     controls.line = wrappedLabel(places.parent, places.lineName, places.line,
                                  {"Arial", places.linePoints, clNavy});
     controls.line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    controls.line->setAccessibleName(translated("Erklärung des gewählten Werts"));
+    controls.line->setAccessibleName(ui::tr("Erklärung des gewählten Werts"));
     controls.hint = new BitButton(places.parent, places.hintName, places.hint, ButtonKind::Custom,
-                                  translated("Tipp"));
+                                  ui::tr("Tipp"));
     const std::array<ToolTip, 2> toolTips{{
         {places.lineName,
-         i18n::tr("Wie der gewählte Wert entsteht: seine Regel, die Felder, aus denen er "
-                  "berechnet wird (sie sind magenta umrandet), und die Rechnung. Ein Feld "
-                  "anklicken oder mit den Pfeiltasten wählen; in einem Text gilt das Zeichen an "
-                  "der Schreibmarke.")},
+         i18n::trNoop(
+             "Wie der gewählte Wert entsteht: seine Regel, die Felder, aus denen er "
+             "berechnet wird (sie sind magenta umrandet), und die Rechnung. Ein Feld "
+             "anklicken oder mit den Pfeiltasten wählen; in einem Text gilt das Zeichen an "
+             "der Schreibmarke.")},
         {places.hintName,
-         i18n::tr("Übungsmodus: füllt das aktuelle Übungsfeld mit seinem Wert und zeigt seine "
-                  "ganze Herleitung. Das Feld zählt als gezeigt, nicht als gelöst.")},
+         i18n::trNoop("Übungsmodus: füllt das aktuelle Übungsfeld mit seinem Wert und zeigt seine "
+                      "ganze Herleitung. Das Feld zählt als gezeigt, nicht als gelöst.")},
     }};
     setToolTips(window, toolTips);
 

@@ -1,5 +1,6 @@
 #include "practice_controls.h"
 
+#include "platform/application/texts.h"
 #include "platform/controls/help.h"
 
 #include <array>
@@ -10,11 +11,11 @@ ui::PracticeLayer* attachPractice(ui::Form& window, const PracticePlaces& places
                                   const PracticeControls& controls) {
     using namespace ui;
     controls.mode = new CheckBox(places.parent, places.modeName, places.mode,
-                                 QStringLiteral("Übungsmodus: selbst rechnen"));
+                                 ui::tr("Übungsmodus: selbst rechnen"));
     controls.check = new BitButton(places.parent, places.checkName, places.check,
-                                   ButtonKind::Custom, QStringLiteral("Prüfen"));
+                                   ButtonKind::Custom, ui::tr("Prüfen"));
     controls.solve = new BitButton(places.parent, places.solveName, places.solve,
-                                   ButtonKind::Custom, QStringLiteral("Lösung zeigen"));
+                                   ButtonKind::Custom, ui::tr("Lösung zeigen"));
     controls.result =
         new Label(places.parent, places.resultName, places.result, {}, {.color = clNavy});
     controls.result->setWordWrap(true);
@@ -22,16 +23,16 @@ ui::PracticeLayer* attachPractice(ui::Form& window, const PracticePlaces& places
 
     const std::array<ToolTip, 4> toolTips{{
         {places.modeName,
-         "Übungsmodus: jeder Schritt rechnet wie sonst, zeigt seine Ergebnisse aber als leere, "
-         "hellorange Felder (in einer Tabelle orange umrandet), die Sie selbst ausrechnen und "
-         "eintippen. Gilt in allen drei Fenstern."},
+         i18n::trNoop("Übungsmodus: jeder Schritt rechnet wie sonst, zeigt seine Ergebnisse aber "
+                      "als leere, hellorange Felder (in einer Tabelle orange umrandet), die Sie "
+                      "selbst ausrechnen und eintippen. Gilt in allen drei Fenstern.")},
         {places.checkName,
-         "Vergleicht jedes ausgefüllte Feld mit dem berechneten Wert: grün ist richtig, rot "
-         "falsch, leere Felder bleiben leer. In einem Text wird die erste falsche Stelle "
-         "markiert."},
-        {places.solveName, "Zeigt in jedem Feld, das noch nicht richtig ist, den berechneten "
-                           "Wert (grau) und beendet die Übung."},
-        {places.resultName, "Was die letzte Prüfung gefunden hat."},
+         i18n::trNoop("Vergleicht jedes ausgefüllte Feld mit dem berechneten Wert: grün ist "
+                      "richtig, rot falsch, leere Felder bleiben leer. In einem Text wird die "
+                      "erste falsche Stelle markiert.")},
+        {places.solveName, i18n::trNoop("Zeigt in jedem Feld, das noch nicht richtig ist, den "
+                                        "berechneten Wert (grau) und beendet die Übung.")},
+        {places.resultName, i18n::trNoop("Was die letzte Prüfung gefunden hat.")},
     }};
     setToolTips(window, toolTips);
     return new PracticeLayer(window,

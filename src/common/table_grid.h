@@ -3,9 +3,11 @@
 // the grid.
 #pragma once
 
+#include "platform/application/texts.h"
 #include "platform/boards/cellboard.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,12 +20,13 @@ inline constexpr int GridColumns = 50;
 struct CellLook {
     QRgb background;
     QRgb font;
-    const char* meaning; // UTF-8, the cell's description: what the colours say
+    const char* meaning; // UTF-8, German, the cell's description: what the colours say
 };
 inline constexpr CellLook PlainCell{ui::clSkyBlue, ui::clBlack, ""};
-inline constexpr CellLook FillCell{ui::clYellow, ui::clMaroon, "Füllziffer nach dem Codesatz"};
+inline constexpr CellLook FillCell{ui::clYellow, ui::clMaroon,
+                                   i18n::trNoop("Füllziffer nach dem Codesatz")};
 inline constexpr CellLook TriangleCell{ui::clMaroon, ui::clWhite,
-                                       "Dreiecksfeld der zweiten Tabelle"};
+                                       i18n::trNoop("Dreiecksfeld der zweiten Tabelle")};
 
 inline int gridSlot(int row, int column) {
     return GridColumns * row + column;
@@ -32,7 +35,7 @@ inline int gridSlot(int row, int column) {
 inline void setLook(ui::CellBoard& grid, int slot, const CellLook& look) {
     grid.setColor(slot, look.background);
     grid.setFontColor(slot, look.font);
-    grid.setCellDescription(slot, QString::fromUtf8(look.meaning));
+    grid.setCellDescription(slot, *look.meaning == '\0' ? QString() : ui::tr(look.meaning));
 }
 
 // Character i of the text as a cell's text.
@@ -70,10 +73,13 @@ inline int showTable(ui::CellBoard& grid, ui::CellBoard& rowHeads, const std::st
 
 // "zweite Tabelle: 63 Zeilen, gezeigt werden die ersten 50" where the grid is too short.
 inline QString rowsCaption(const QString& table, int rows) {
-    QString caption = QStringLiteral("%1: %2 Zeilen").arg(table).arg(rows);
+    const QString count = QString::number(rows);
     if (rows > GridRows)
-        caption += QStringLiteral(", gezeigt werden die ersten %1").arg(GridRows);
-    return caption;
+        return ui::tr("%1: %2 Zeilen, gezeigt werden die ersten %3")
+            .arg(table, count, QString::number(GridRows));
+    // German says "Zeilen" for one row too; a translation takes the singular.
+    return ui::trn("%1: %2 Zeilen", "%1: %2 Zeilen", static_cast<unsigned long>(std::max(rows, 0)))
+        .arg(table, count);
 }
 
 } // namespace common

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/controls/form.h"
+#include "runtime/translate.h"
 
 #include <QDialog>
 #include <QFont>
@@ -157,7 +158,7 @@ void guarded(Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
-        ShowException("Unbekannter Fehler");
+        ShowException(i18n::tr("Unbekannter Fehler"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/boards/cellboard_accessible.h"
 
+#include "platform/application/texts.h"
 #include "platform/boards/cellboard.h"
 
 #include <QAccessible>
@@ -66,8 +67,8 @@ QString headerText(const CellBoard& board, Line line, int index) {
     const TableReading& reading = board.tableReading();
     const QStringList& names = line == Line::Row ? reading.rowNames : reading.columnNames;
     QString text = index < names.size() ? names[index]
-                   : line == Line::Row  ? QStringLiteral("Zeile %1").arg(index + 1)
-                                        : QStringLiteral("Spalte %1").arg(index + 1);
+                   : line == Line::Row  ? ui::tr("Zeile %1").arg(index + 1)
+                                        : ui::tr("Spalte %1").arg(index + 1);
     QStringList heads;
     for (const HeadCells& head : line == Line::Row ? reading.rowHeads : reading.columnHeads) {
         const int slot = index - head.first;

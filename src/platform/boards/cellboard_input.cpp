@@ -3,6 +3,7 @@
 // clicks that fill the cells. The cells' own texts, the true values, stay as they are.
 #include "platform/boards/cellboard.h"
 
+#include "platform/application/texts.h"
 #include "platform/boards/cellboard_accessible.h"
 
 #include <QFocusEvent>
@@ -217,13 +218,13 @@ QString markDescription(CellMark mark, bool empty) {
     case CellMark::Open:
         break;
     case CellMark::Right:
-        return QStringLiteral("richtig");
+        return ui::trc("Übungsfeld", "richtig");
     case CellMark::Wrong:
-        return QStringLiteral("falsch");
+        return ui::trc("Übungsfeld", "falsch");
     case CellMark::Shown:
-        return QStringLiteral("Lösung gezeigt");
+        return ui::trc("Übungsfeld", "Lösung gezeigt");
     }
-    return empty ? QStringLiteral("leer") : QStringLiteral("ausgefüllt");
+    return empty ? ui::trc("Übungsfeld", "leer") : ui::trc("Übungsfeld", "ausgefüllt");
 }
 
 QString CellBoard::exerciseDescription(int slot) const {

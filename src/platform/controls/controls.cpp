@@ -1,6 +1,7 @@
 #include "platform/controls/controls.h"
 
 #include "platform/application/application.h"
+#include "platform/application/texts.h"
 #include "platform/controls/ansi.h"
 #include "platform/controls/controls_accessible.h"
 #include "platform/controls/form.h"
@@ -47,9 +48,12 @@ std::int16_t to16(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// A count as the German text shows it, "10.000".
-QString germanCount(qsizetype count) {
-    return QLocale(QLocale::German).toString(static_cast<qlonglong>(count));
+// A count as the interface's language writes it: "10.000" in German, "10,000" in English.
+QString shownCount(qsizetype count) {
+    const QLocale locale = i18n::language() == i18n::Language::German
+                               ? QLocale(QLocale::German)
+                               : QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale.toString(static_cast<qlonglong>(count));
 }
 
 // QLineEdit cuts any text beyond its limit without a word, the program's own
@@ -70,9 +74,9 @@ void settleLimit(QLineEdit* edit) {
 void limitLength(QLineEdit* edit, LengthWarning& warning) {
     edit->setMaxLength(FieldLimit);
     QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, &warning] {
-        warning.post(edit, QStringLiteral("Das Feld nimmt höchstens %1 Zeichen auf. Was darüber "
-                                          "hinausging, wurde nicht übernommen.")
-                               .arg(germanCount(FieldLimit)));
+        warning.post(edit, ui::tr("Das Feld nimmt höchstens %1 Zeichen auf. Was darüber "
+                                  "hinausging, wurde nicht übernommen.")
+                               .arg(shownCount(FieldLimit)));
     });
 }
 
@@ -116,14 +120,14 @@ QString leadingCharacters(QStringView text, qsizetype count) {
 
 // What a memo says about a paste it could not take whole.
 QString cutPasteMessage(qsizetype pasted, qsizetype taken) {
-    const QString limit = QStringLiteral("Das Textfeld nimmt höchstens %1 Zeichen auf. ")
-                              .arg(germanCount(Memo::PasteLimit));
+    const QString limit = shownCount(Memo::PasteLimit);
     if (taken == 0)
-        return limit + QStringLiteral("Der eingefügte Text (%1 Zeichen) wurde nicht übernommen.")
-                           .arg(germanCount(pasted));
-    return limit + QStringLiteral("Vom eingefügten Text (%1 Zeichen) wurden nur die ersten %2 "
-                                  "übernommen.")
-                       .arg(germanCount(pasted), germanCount(taken));
+        return ui::tr("Das Textfeld nimmt höchstens %1 Zeichen auf. Der eingefügte Text (%2 "
+                      "Zeichen) wurde nicht übernommen.")
+            .arg(limit, shownCount(pasted));
+    return ui::tr("Das Textfeld nimmt höchstens %1 Zeichen auf. Vom eingefügten Text (%2 Zeichen) "
+                  "wurden nur die ersten %3 übernommen.")
+        .arg(limit, shownCount(pasted), shownCount(taken));
 }
 
 } // namespace
@@ -136,7 +140,7 @@ void LengthWarning::post(QObject* control, const QString& text) {
     pending_ = true;
     QTimer::singleShot(0, control, [this, text] {
         pending_ = false;
-        MessageBox(text, QStringLiteral("Achtung"));
+        MessageBox(text, ui::tr("Achtung"));
     });
 }
 
@@ -474,8 +478,8 @@ SpinButton::SpinButton(QWidget* parent, const QString& name, const QRect& geomet
     for (const auto direction : {Direction::Up, Direction::Down}) {
         auto* arrow = new QToolButton(this);
         arrow->setObjectName(objectName() + (direction == Direction::Up ? "Up" : "Down"));
-        arrow->setAccessibleName(direction == Direction::Up ? QStringLiteral("höher")
-                                                            : QStringLiteral("niedriger"));
+        arrow->setAccessibleName(direction == Direction::Up ? ui::tr("höher")
+                                                            : ui::tr("niedriger"));
         arrow->setArrowType(direction == Direction::Up ? Qt::UpArrow : Qt::DownArrow);
         arrow->setAutoRepeat(true);
         arrow->setFocusPolicy(Qt::NoFocus);
@@ -557,13 +561,13 @@ QString kindCaption(ButtonKind kind) {
     case ButtonKind::OK:
         return QStringLiteral("OK");
     case ButtonKind::Cancel:
-        return QStringLiteral("Abbrechen");
+        return ui::tr("Abbrechen");
     case ButtonKind::Close:
-        return QStringLiteral("S&chließen");
+        return ui::tr("S&chließen");
     case ButtonKind::Retry:
-        return QStringLiteral("&Wiederholen");
+        return ui::tr("&Wiederholen");
     case ButtonKind::All:
-        return QStringLiteral("&Alle");
+        return ui::tr("&Alle");
     case ButtonKind::Custom:
         break;
     }
@@ -690,7 +694,7 @@ void StatusBar::nameForReaders(std::size_t index) {
         panel->setAccessibleName((panels_[index - 1]->text() + QLatin1Char(' ') + value).trimmed());
         return;
     }
-    const QString place = QStringLiteral("Statusfeld %1").arg(index + 1);
+    const QString place = ui::tr("Statusfeld %1").arg(index + 1);
     panel->setAccessibleName(value.isEmpty() ? place : place + QStringLiteral(": ") + value);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/controls/controls_accessible.h"
 
+#include "platform/application/texts.h"
 #include "platform/controls/controls.h"
 
 #include <QAbstractItemView>
@@ -63,7 +64,7 @@ public:
                 QAccessibleActionInterface::pressAction()};
     }
     QString localizedActionDescription(const QString& action) const override {
-        return opensList(action) ? QStringLiteral("Öffnet die Auswahlliste") : QString();
+        return opensList(action) ? ui::tr("Öffnet die Auswahlliste") : QString();
     }
     void doAction(const QString& action) override {
         if (!opensList(action))

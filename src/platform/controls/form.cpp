@@ -1,5 +1,6 @@
 #include "platform/controls/form.h"
 
+#include "platform/application/texts.h"
 #include "platform/controls/controls.h"
 #include "platform/look/colors.h"
 #include "platform/look/fonts.h"
@@ -525,7 +526,7 @@ void Form::showZoom() {
         zoomDisplayTimer_->setInterval(ZoomDisplayTime);
         connect(zoomDisplayTimer_, &QTimer::timeout, zoomDisplay_, &QWidget::hide);
     }
-    zoomDisplay_->setText(QStringLiteral("Zoom %1\u00a0%").arg(zoom_));
+    zoomDisplay_->setText(ui::tr("Zoom %1\u00a0%").arg(zoom_));
     zoomDisplay_->adjustSize();
     placeZoomDisplay();
     zoomDisplay_->raise();

@@ -1,7 +1,7 @@
 #include "platform/practice/practice.h"
 
+#include "platform/application/texts.h"
 #include "platform/controls/form.h"
-#include "runtime/translate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,12 +75,8 @@ qsizetype indexOfCompared(const QString& text, qsizetype n) {
     return text.size();
 }
 
-QString fields(int count) {
-    return count == 1 ? QStringLiteral("1 Feld") : QStringLiteral("%1 Felder").arg(count);
-}
-
-QString ofFields(int count) {
-    return count == 1 ? QStringLiteral("1 Feld") : QStringLiteral("%1 Feldern").arg(count);
+unsigned long plural(int count) {
+    return static_cast<unsigned long>(std::max(count, 0));
 }
 
 void setStandInText(QWidget* standIn, const QString& text) {
@@ -399,7 +395,9 @@ void PracticeLayer::startExercise() {
             cover(field, nullptr);
     }
     state_ = State::Pending;
-    showResult(QStringLiteral("Übung: %1 ausfüllen, dann „Prüfen“.").arg(fields(exerciseSize())));
+    showResult(ui::trn("Übung: %1 Feld ausfüllen, dann „Prüfen“.",
+                       "Übung: %1 Felder ausfüllen, dann „Prüfen“.", plural(exerciseSize()))
+                   .arg(exerciseSize()));
     focusPart(0, false);
     emit changed();
 }
@@ -529,44 +527,55 @@ void PracticeLayer::check() {
         board.setMark(slot, mark);
         count.add(mark);
     });
-    QString wrongText;
+    QString wrongName;
+    qsizetype wrongAt = 0;
     forEachResult([&](Watched& field) {
         const QString entry = compared(textOf(field.cover));
         const QString truth = compared(field.truth);
-        const qsizetype wrongAt = firstWrongCharacter(entry, truth);
+        const qsizetype firstWrong = firstWrongCharacter(entry, truth);
         // Empty, or right as far as it goes, is open.
         const CellMark mark = entry == truth
                                   ? (field.hintedUpTo > 0 ? CellMark::Shown : CellMark::Right)
-                              : wrongAt == 0 ? CellMark::Open
-                                             : CellMark::Wrong;
-        markField(field, mark, static_cast<int>(wrongAt));
+                              : firstWrong == 0 ? CellMark::Open
+                                                : CellMark::Wrong;
+        markField(field, mark, static_cast<int>(firstWrong));
         count.add(mark);
-        if (mark == CellMark::Wrong && wrongText.isEmpty())
-            wrongText = QStringLiteral("; %1: ab Zeichen %2 falsch").arg(field.name).arg(wrongAt);
+        if (mark == CellMark::Wrong && wrongName.isEmpty()) {
+            wrongName = field.name;
+            wrongAt = firstWrong;
+        }
     });
     if (count.right == count.total()) {
         finish();
-        showResult(QStringLiteral("Alle Felder richtig (%1 von %1), die Übung ist gelöst.")
-                       .arg(count.total()));
+        showResult(
+            ui::tr("Alle Felder richtig (%1 von %1), die Übung ist gelöst.").arg(count.total()));
         emit changed();
         return;
     }
     // Every field right or shown by "Tipp": nothing is left to compute.
     if (count.right + count.shown == count.total()) {
         finish();
-        showResult(QString::fromUtf8(i18n::tr("Alle Felder ausgefüllt: %1 richtig, %2 durch "
-                                              "„Tipp“ gezeigt; die Übung ist beendet."))
+        showResult(ui::tr("Alle Felder ausgefüllt: %1 richtig, %2 durch „Tipp“ gezeigt; die "
+                          "Übung ist beendet.")
                        .arg(count.right)
                        .arg(count.shown));
         emit changed();
         return;
     }
-    showResult(QStringLiteral("%1 von %2 richtig, %3 falsch, %4 offen")
-                   .arg(count.right)
-                   .arg(ofFields(count.total()))
-                   .arg(count.wrong)
-                   .arg(count.open) +
-               wrongText);
+    const auto number = [](auto value) { return QString::number(value); };
+    const QStringList counts{number(count.right), number(count.total()), number(count.wrong),
+                             number(count.open)};
+    if (wrongName.isEmpty())
+        showResult(ui::trn("%1 von %2 Feld richtig, %3 falsch, %4 offen",
+                           "%1 von %2 Feldern richtig, %3 falsch, %4 offen", plural(count.total()))
+                       .arg(counts[0], counts[1], counts[2], counts[3]));
+    else
+        showResult(
+            ui::trn("%1 von %2 Feld richtig, %3 falsch, %4 offen; %5: ab Zeichen %6 falsch",
+                    "%1 von %2 Feldern richtig, %3 falsch, %4 offen; %5: ab Zeichen %6 "
+                    "falsch",
+                    plural(count.total()))
+                .arg(counts[0], counts[1], counts[2], counts[3], wrongName, number(wrongAt)));
     emit changed();
 }
 
@@ -589,9 +598,10 @@ void PracticeLayer::showSolution() {
         count.add(right ? CellMark::Right : CellMark::Shown);
     });
     finish();
-    showResult(QStringLiteral("Lösung gezeigt: %1 von %2 waren richtig.")
+    showResult(ui::trn("Lösung gezeigt: %1 von %2 Feld waren richtig.",
+                       "Lösung gezeigt: %1 von %2 Feldern waren richtig.", plural(count.total()))
                    .arg(count.right)
-                   .arg(ofFields(count.total())));
+                   .arg(count.total()));
     emit changed();
 }
 
@@ -733,9 +743,7 @@ void PracticeLayer::numberStages(int first, int total) {
 QString PracticeLayer::progress() const {
     if (state_ != State::Pending || pendingStage_ < 0 || allStages_ == 0)
         return {};
-    return QString::fromUtf8(i18n::tr("Schritt %1 von %2"))
-        .arg(firstStage_ + pendingStage_)
-        .arg(allStages_);
+    return ui::tr("Schritt %1 von %2").arg(firstStage_ + pendingStage_).arg(allStages_);
 }
 
 void PracticeLayer::focusMoved(QWidget* now) {
