@@ -35,7 +35,7 @@ inline int gridSlot(int row, int column) {
 inline void setLook(ui::CellBoard& grid, int slot, const CellLook& look) {
     grid.setColor(slot, look.background);
     grid.setFontColor(slot, look.font);
-    grid.setCellDescription(slot, *look.meaning == '\0' ? QString() : ui::tr(look.meaning));
+    grid.setCellDescription(slot, ui::tr(look.meaning));
 }
 
 // Character i of the text as a cell's text.
