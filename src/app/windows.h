@@ -28,6 +28,9 @@ void LoadQtTranslations();
 // object exists: it sets the locale from the environment anew.
 void UseInterfaceLanguage();
 
+// Shows the windows as the settings keep them: "Hoher Kontrast" on or off.
+void UseStoredLook();
+
 // Opens the exercise file in the main window once the event loop runs, as
 // "Öffnen…" does; a file that is refused is told in the "Achtung" box.
 void OpenAtStart(const QString& path);

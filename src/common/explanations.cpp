@@ -415,7 +415,7 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
     controls.line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls.line->setAccessibleName(translated("Erklärung des gewählten Werts"));
     controls.hint = new BitButton(places.parent, places.hintName, places.hint, ButtonKind::Custom,
-                                  translated("Tipp"));
+                                  translated("T&ipp"));
     const std::array<ToolTip, 2> toolTips{{
         {places.lineName,
          i18n::tr("Wie der gewählte Wert entsteht: seine Regel, die Felder, aus denen er "

@@ -69,7 +69,10 @@ void TForm1::CheckBox1Click() {
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
         takeAutomaticBlanks();
-        Form4->show();
+        if (CheckBox1Press->takeKeyboard())
+            Form4->TakeKeyboard();
+        else
+            Form4->show();
     } else {
         UpDown1->setEnabled(true);
         UpDown2->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "platform/application/application.h"
 #include "platform/application/settings.h"
 #include "platform/application/texts.h"
+#include "platform/look/contrast.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,12 +22,17 @@ using namespace ui;
 
 namespace {
 
-// A menu entry that presses `button`; the button's shortcut shows beside the entry but
-// stays the button's, so that the key is not claimed twice.
-QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button) {
+// A menu entry that presses `button`; the key that presses it (`key`, else the button's
+// own shortcut unless that is only its access key) shows beside the entry but stays
+// the button's or the window's, so that the key is not claimed twice.
+QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
+                  const QKeySequence& key = {}) {
     QString shown = text;
-    if (!button->shortcut().isEmpty())
-        shown += QLatin1Char('\t') + button->shortcut().toString(QKeySequence::NativeText);
+    const QKeySequence own =
+        button->shortcut() == QKeySequence::mnemonic(button->text()) ? QKeySequence()
+                                                                      : button->shortcut();
+    if (const QKeySequence& told = key.isEmpty() ? own : key; !told.isEmpty())
+        shown += QLatin1Char('\t') + told.toString(QKeySequence::NativeText);
     QAction* action = menu->addAction(shown);
     action->setObjectName(QLatin1String(name));
     QObject::connect(action, &QAction::triggered, button, &QAbstractButton::click);
@@ -89,6 +95,21 @@ QMenu* languageMenu(QMenu* view) {
     return menu;
 }
 
+// "Hoher Kontrast": every window at once, kept for the next start.
+QAction* highContrastEntry(QMenu* view) {
+    QAction* entry = view->addAction(ui::tr("&Hoher Kontrast"));
+    entry->setObjectName(QStringLiteral("CheckBox4"));
+    entry->setCheckable(true);
+    entry->setChecked(highContrast());
+    QObject::connect(entry, &QAction::toggled, view, [](bool on) {
+        guarded([on] {
+            setHighContrast(on);
+            Settings().setHighContrast(on);
+        });
+    });
+    return entry;
+}
+
 } // namespace
 
 void TForm1::buildMenuBar() {
@@ -117,8 +138,10 @@ void TForm1::buildMenuBar() {
     connect(PracticeMenu, &QMenu::aboutToShow, mode,
             [this, mode] { mode->setChecked(CheckBox2->isChecked()); });
     connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
-    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10);
-    pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11);
+    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10,
+             checkKeys().front());
+    pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11,
+             solutionKeys().front());
     pressing(PracticeMenu, "PracticeHintAction", ui::tr("&Tipp"), BitBtn16);
 
     ViewMenu = MainMenu->addMenu(ui::tr("&Ansicht"));
@@ -127,6 +150,7 @@ void TForm1::buildMenuBar() {
     windowAction(ViewMenu, *this, "ZoomOutAction", ui::tr("Ver&kleinern"));
     windowAction(ViewMenu, *this, "ZoomDesignAction", ui::tr("&Originalgröße"));
     ViewMenu->addSeparator();
+    CheckBox4 = highContrastEntry(ViewMenu);
     ComboBox5 = languageMenu(ViewMenu);
 
     HelpMenu = MainMenu->addMenu(ui::tr("&Hilfe"));

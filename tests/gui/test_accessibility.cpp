@@ -128,7 +128,7 @@ private slots:
         row("TranspositionKeyRow", "Schlüsselzeile", 1, 50);
         row("DecodeGrid", "Decodier-Tabelle", 50, 50);
         row("FirstKeyCells", "erster Transpositionsschlüssel mit Rangzahlen", 4, 25);
-        row("BlankRankCells", "Rangzahlen der letzten Blockzeile", 1, 10);
+        row("BlankRankCells", "Letzte Blockzeile mit ihren Rangzahlen", 3, 10);
         row("BlankResultCells", "Die zwei Fehlstellen", 1, 2);
     }
     void everyBoardIsATableNamedByWhatItShows() {

@@ -127,7 +127,8 @@ private slots:
                  (QStringList{"Practice &mode: work it out yourself", "&Check", "Show &solution",
                               "&Hint"}));
         QCOMPARE(titles(Form1->ViewMenu->actions()),
-                 (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "", "&Sprache / Language"}));
+                 (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "", "&High contrast",
+                              "&Sprache / Language"}));
         QCOMPARE(titles(Form1->ComboBox5->actions()),
                  (QStringList{"&Deutsch", "&English", "&System language"}));
         QCOMPARE(titles(Form1->HelpMenu->actions()), (QStringList{"&Help"}));

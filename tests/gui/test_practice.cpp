@@ -320,7 +320,8 @@ private slots:
         QCOMPARE(marksOf(difference, 5), QStringLiteral("RRRRR"));
         QCOMPARE(marksOf(grid, 3), QStringLiteral("WOO"));
         QCOMPARE(grid->entry(grid->exerciseCells()[1]), std::string());
-        QCOMPARE(standInOf(Form1->Memo2)->accessibleDescription(), QStringLiteral("falsch"));
+        QCOMPARE(standInOf(Form1->Memo2)->accessibleDescription(),
+                 QStringLiteral("falsch, ab Zeichen 37"));
         QCOMPARE(standInOf(Form1->Edit6)->accessibleDescription(), QStringLiteral("richtig"));
         QCOMPARE(standInOf(Form1->Label4)->accessibleDescription(), QStringLiteral("ausgefüllt"));
         QVERIFY(Form1->Practice->isPending());
@@ -504,8 +505,8 @@ private slots:
             << QStringList{"1", "2", "Left", "Backspace"} << "1,,,," << 1;
         QTest::newRow("arrows choose a cell")
             << QStringList{"1", "2", "3", "Left", "Left", "9"} << "1,9,3,," << 2;
-        QTest::newRow("Tab and Shift+Tab")
-            << QStringList{"Tab", "Tab", "5", "Backtab", "Backtab"} << ",,5,," << 1;
+        QTest::newRow("Space moves on")
+            << QStringList{"Space", "Space", "5", "Left"} << ",,5,," << 2;
         QTest::newRow("Delete and Home, End")
             << QStringList{"1", "2", "Home", "Delete", "End", "4"} << ",2,,,4" << 4;
     }
@@ -519,15 +520,13 @@ private slots:
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
         const std::map<QString, Qt::Key> named{{"Backspace", Qt::Key_Backspace},
                                                {"Left", Qt::Key_Left},
-                                               {"Tab", Qt::Key_Tab},
-                                               {"Backtab", Qt::Key_Backtab},
+                                               {"Space", Qt::Key_Space},
                                                {"Delete", Qt::Key_Delete},
                                                {"Home", Qt::Key_Home},
                                                {"End", Qt::Key_End}};
         for (const QString& key : keys) {
             if (named.contains(key))
-                QTest::keyClick(cells, named.at(key),
-                                key == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
+                QTest::keyClick(cells, named.at(key));
             else if (key == QStringLiteral("ä"))
                 QTest::sendKeyEvent(QTest::Click, cells, Qt::Key_Adiaeresis, key, Qt::NoModifier);
             else
@@ -634,9 +633,11 @@ private slots:
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("ausgefüllt"));
         Form1->BitBtn10->click();
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("richtig"));
-        // The cell typing moved on to is chosen: its explanation follows its state.
-        QVERIFY(
-            accessibleCell(cells, 1)->text(QAccessible::Description).startsWith("leer, C, 2. "));
+        // The cell typing moved on to is chosen: its explanation follows its state, after
+        // what the check found.
+        QVERIFY(accessibleCell(cells, 1)
+                    ->text(QAccessible::Description)
+                    .startsWith(Form1->Label10->text() + QStringLiteral(", leer, C, 2. ")));
         // A cell the stage only laid out is read as ever.
         QAccessibleInterface* date = accessibleCell(Form1->DateDigitCells, 0);
         QCOMPARE(date->text(QAccessible::Name),

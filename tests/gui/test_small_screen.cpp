@@ -7,6 +7,7 @@
 #include "gui_support.h"
 
 #include "platform/application/offscreen.h"
+#include "platform/controls/focus_frame.h"
 #include "platform/controls/help.h"
 
 #include <QApplication>
@@ -179,9 +180,11 @@ private slots:
     void tabReachesEveryControlWithoutScrolling() {
         enableTheStages();
         const QList<QWidget*> expected{
-            Form2->BitBtn1, Form2->BitBtn2, Form2->Edit1,   Form2->Edit2,  Form2->BitBtn3,
-            Form2->Memo1,   Form2->BitBtn4, Form2->BitBtn5, Form2->Edit3,  Form2->BitBtn6,
-            Form2->Memo3,   Form2->Memo2,   Form2->Edit4,   Form2->BitBtn7};
+            Form2->BitBtn1,   Form2->BitBtn2, Form2->Edit1,   Form2->Edit2,  Form2->BitBtn3,
+            Form2->Memo1,     Form2->BitBtn4, Form2->BitBtn5, Form2->Edit3,  Form2->BitBtn6,
+            Form2->Memo3,     Form2->Memo2,   Form2->Edit4,   Form2->CheckBox1,
+            Form2->BitBtn7,   Form2->TranspositionColumnHeads, Form2->TranspositionKeyRow,
+            Form2->TranspositionRowHeads, Form2->TranspositionGrid};
         showActive(Form2);
         Form2->BitBtn1->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
@@ -195,7 +198,8 @@ private slots:
     }
 
     // At the design zoom Tab brings every control into view, and the layout moves only
-    // as far as that needs: a control that came into view touches the edge it came in by.
+    // as far as that needs: a control that came into view stands at the edge it came in
+    // by, its focus frame just inside.
     void atTheDesignZoomTheFocusScrollsOnlyAsFarAsNeeded() {
         enableTheStages();
         showActive(Form2);
@@ -213,8 +217,11 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             const QString name = focused->objectName();
             QVERIFY2(inView(Form2, focused), qPrintable(name));
-            const QRect area(focused->mapTo(Form2->scroller()->widget(), QPoint()),
-                             focused->size());
+            constexpr int frame = ui::FocusFrameWidth + ui::FocusFrameLine;
+            const QRect area = QRect(focused->mapTo(Form2->scroller()->widget(), QPoint()),
+                                     focused->size())
+                                   .adjusted(-frame, -frame, frame, frame)
+                                   .intersected(Form2->scroller()->widget()->rect());
             const QPoint now = scrolled(Form2);
             if (now.x() != before.x())
                 QVERIFY2(area.left() == now.x() || area.right() == now.x() + view.width() - 1,

@@ -25,7 +25,7 @@ CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind
     , kind_(kind)
     , size_(size) {
     setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    followInputState();
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
     painted_.reserve(static_cast<std::size_t>(size));
@@ -259,7 +259,7 @@ void CellBoard::paintEvent(QPaintEvent* event) {
     if (kind_ == Kind::Panel)
         paintPanels(painter, shown);
     paintTexts(painter, shown, [this](std::size_t i) {
-        return PaintedText{shown_[i], cells_[i].fontColor};
+        return PaintedText{shown_[i], shownColours(static_cast<int>(i)).text};
     });
     paintExercise(painter, exercise);
     paintMarks(painter);
@@ -291,7 +291,7 @@ void CellBoard::paintPanels(QPainter& painter, const std::vector<std::size_t>& s
     shadows.reserve(2 * shown.size());
     for (const std::size_t i : shown) {
         const QRect r = areaOf(cells_[i]);
-        const QRgb background = cells_[i].background;
+        const QRgb background = shownColours(static_cast<int>(i)).background;
         auto same = std::find_if(backgrounds.begin(), backgrounds.end(),
                                  [&](const auto& fill) { return fill.first == background; });
         if (same == backgrounds.end())

@@ -7,7 +7,10 @@
 // entry, its state ("leer", "richtig", "falsch", ...) in its description.
 #pragma once
 
+#include <QString>
 #include <vector>
+
+class QWidget;
 
 namespace ui {
 
@@ -28,8 +31,16 @@ void reportRenamedCells(CellBoard* board, std::vector<int>& renamed);
 void reportDescribedCells(CellBoard* board, std::vector<int>& described);
 // Cells were shown or hidden: the table's children changed.
 void reportShownCellsChanged(CellBoard* board);
-// The current exercise cell of a focused board (practice mode) has the focus.
+// The cell the keyboard stands on in a focused board has the focus.
 void reportFocusedCell(CellBoard* board, int slot);
+// The description of the cell changed, or is to be said again: reported at once.
+void reportDescribedCell(CellBoard* board, int slot);
+
+// Says the text to assistive technology through the focused control: it becomes the
+// control's description (a cell board's: the first part of its current cell's) until
+// the focus moves on, and the same text said again is reported again. Reported to the
+// cell change observer while one is set.
+void announce(QWidget* focused, const QString& text);
 
 } // namespace accessibility
 } // namespace ui

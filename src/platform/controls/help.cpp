@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -19,6 +20,16 @@ QString readResource(const QString& resource) {
     if (!file.open(QIODevice::ReadOnly))
         throw std::logic_error("no help page " + resource.toStdString());
     return QString::fromUtf8(file.readAll());
+}
+
+// The page with each "<!-- include RESOURCE -->" replaced by that resource's text.
+QString withIncludes(QString page) {
+    static const QRegularExpression include(QStringLiteral("<!--\\s*include\\s+(\\S+)\\s*-->"));
+    for (QRegularExpressionMatch found = include.match(page); found.hasMatch();
+         found = include.match(page))
+        page.replace(found.capturedStart(), found.capturedLength(),
+                     readResource(found.captured(1)));
+    return page;
 }
 
 QDialog* buildDialog(QWidget& window, const QString& page) {
@@ -75,7 +86,8 @@ void setToolTips(QWidget& window, std::span<const ToolTip> table) {
 }
 
 void installHelp(QWidget& window, const QString& resource) {
-    const QString page = readResource(resource); // a missing page shows at start, not on F1
+    // A missing page shows at start, not on F1.
+    const QString page = withIncludes(readResource(resource));
     auto* help = new QAction(QStringLiteral("Hilfe"), &window);
     help->setObjectName(QStringLiteral("HelpAction"));
     help->setShortcut(QKeySequence::HelpContents);
