@@ -489,9 +489,10 @@ public:
             own_ = control->accessibleDescription();
         }
         said_ = text;
-        const bool same = control->accessibleDescription() == text;
-        control->setAccessibleDescription(text); // Qt reports a change
-        if (same || observer()) {
+        // Qt reports every description set, the same one again too; an observer is
+        // told as well.
+        control->setAccessibleDescription(text);
+        if (observer()) {
             QAccessibleEvent event(control, QAccessible::DescriptionChanged);
             deliver(event);
         }
