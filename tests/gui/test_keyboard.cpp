@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QSet>
 #include <algorithm>
+#include <QKeySequence>
+#include <QMap>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -475,6 +477,51 @@ private slots:
         QTest::keyClick(Form1->Edit5, Qt::Key_Escape);
         QCOMPARE(Form1->Memo1->toPlainText(), QString());
         QVERIFY(Form1->BitBtn2->isEnabled());
+    }
+
+    // Every stage button and practice control has an access key of its own: no two
+    // controls of a window share one, none takes one of the menu bar's, and
+    // "&Wiederholen" and "S&chließen" keep theirs.
+    void accessKeysDoNotClash_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("keyed"); // the controls that must have one
+        const QStringList practice{"CheckBox1", "BitBtn8", "BitBtn9", "BitBtn10"};
+        QTest::newRow("Form1") << "Form1"
+                               << QStringList{"BitBtn2", "BitBtn6",  "Button1",  "Button2",
+                                              "BitBtn7", "CheckBox2", "BitBtn10", "BitBtn11",
+                                              "BitBtn16", "BitBtn3", "BitBtn1"};
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                              "BitBtn7", "BitBtn1"} +
+                                      practice;
+        QTest::newRow("Form3") << "Form3"
+                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                              "BitBtn6", "BitBtn7", "BitBtn1"} +
+                                      practice;
+    }
+    void accessKeysDoNotClash() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, keyed);
+        ui::Form* form = formNamed(window);
+        QMap<QString, QString> owners; // key, control
+        const auto claim = [&owners](const QString& text, const QString& owner) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                return true;
+            const bool free = !owners.contains(key);
+            owners.insert(key, owner);
+            return free;
+        };
+        for (const char* menu : {"&Datei", "Ü&bung", "&Ansicht", "&Hilfe"})
+            QVERIFY(claim(QString::fromUtf8(menu), QStringLiteral("menu bar")));
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            QVERIFY2(claim(button->text(), button->objectName()),
+                     qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+        for (const QString& name : keyed)
+            QVERIFY2(owners.values().contains(name), qPrintable(name));
+        QCOMPARE(owners.value(QStringLiteral("Alt+C")), QStringLiteral("BitBtn1"));
+        if (form == Form1)
+            QCOMPARE(owners.value(QStringLiteral("Alt+W")), QStringLiteral("BitBtn3"));
     }
 
     void theAccessKeyResets() {

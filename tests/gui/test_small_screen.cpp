@@ -236,6 +236,23 @@ private slots:
         QVERIFY(moves > 0);
     }
 
+    // At twice the size, Tab brings the whole control into view with its focus frame:
+    // a spinner with the edit that shows its position.
+    void atTwiceTheSizeTabShowsTheWholeControl() {
+        showActive(Form1);
+        Form1->setZoom(200);
+        QCoreApplication::processEvents();
+        QScrollBar* across = Form1->scroller()->horizontalScrollBar();
+        // From the far right, the spinner comes in at the left edge, its edit with it.
+        Form1->ComboBox1->setFocus(Qt::OtherFocusReason);
+        across->setValue(across->maximum());
+        QVERIFY(!inView(Form1, Form1->UpDown3) && !inView(Form1, Form1->Edit7));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->UpDown3));
+        QVERIFY(inView(Form1, Form1->UpDown3));
+        QVERIFY(inView(Form1, Form1->Edit7));
+    }
+
     // Enter and Space alone run the encryption at the zoom that fits, each stage button
     // in view when it takes the focus; the transposition tables stay in view, and the
     // message is the one the engine computes.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -60,21 +61,37 @@ constexpr std::array<std::pair<QPalette::ColorRole, QPalette::ColorRole>, 6> Tex
 
 bool on = false;
 
-// Each text of the palette readable against its background.
+// Each text of the palette readable against its background. Every text colour is set,
+// so that none follows a parent's palette that is made readable against another
+// background.
 QPalette readable(QPalette palette) {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const double ratio = group == QPalette::Disabled ? DisabledContrastRatio : HighContrastRatio;
         for (const auto& [text, background] : TextRoles) {
             const QRgb backColour = palette.color(group, background).rgb();
-            const QRgb textColour = palette.color(group, text).rgb();
-            const ColourPair pair = readablePair(backColour, textColour, ratio);
-            if (pair.text != textColour)
-                palette.setColor(group, text, QColor(pair.text));
+            const ColourPair pair =
+                readablePair(backColour, palette.color(group, text).rgb(), ratio);
+            palette.setColor(group, text, QColor(pair.text));
             if (pair.background != backColour)
                 palette.setColor(group, background, QColor(pair.background));
         }
     }
     return palette;
+}
+
+// The widgets, each after the one it sits on: a widget takes the colours its parent
+// shows.
+QWidgetList parentsFirst() {
+    QWidgetList widgets = QApplication::allWidgets();
+    const auto depth = [](const QWidget* widget) {
+        int levels = 0;
+        for (; widget != nullptr; widget = widget->parentWidget())
+            ++levels;
+        return levels;
+    };
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [&depth](const QWidget* a, const QWidget* b) { return depth(a) < depth(b); });
+    return widgets;
 }
 
 // Follows every widget while the setting is on: a widget with a palette of its own
@@ -95,7 +112,7 @@ public:
         applying_ = true;
         QApplication::setPalette(readable(applicationOwn_));
         applying_ = false;
-        for (QWidget* widget : QApplication::allWidgets())
+        for (QWidget* widget : parentsFirst())
             follow(widget);
         qApp->installEventFilter(this);
     }
