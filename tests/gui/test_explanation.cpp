@@ -315,6 +315,7 @@ private slots:
                     focused.push_back(cell->parent()->indexOfChild(cell));
         });
         QTest::keyClick(Form1->KeyHeadCells, Qt::Key_Tab);
+        QCoreApplication::processEvents(); // the cell is reported after the board
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
         QCOMPARE(cells->chosenCell(), 0);
         QCOMPARE(focused, std::vector<int>{0});

@@ -626,6 +626,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), standInOf(Form1->Edit6));
         CellReports reports;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents(); // the cell is reported after the board
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
         QCOMPARE(cells->currentCell(), 1);
         QVERIFY(reports.has(QAccessible::Focus, cells, 1));

@@ -586,7 +586,15 @@ void CellBoard::chooseOnEntry(Qt::FocusReason reason) {
     if (cursor < 0)
         return;
     repaintCell(cell(cursor));
-    accessibility::reportFocusedCell(this, cursor);
+    // After the report of the board's focus, which Qt sends once the focus has come;
+    // a cell the keyboard moved to meanwhile has been reported already.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cursor] {
+            if (hasFocus() && cursorCell() == cursor)
+                accessibility::reportFocusedCell(this, cursor);
+        },
+        Qt::QueuedConnection);
     const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                             reason == Qt::ShortcutFocusReason;
     if (byKeyboard)
