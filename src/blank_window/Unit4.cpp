@@ -103,12 +103,12 @@ void TForm4::buildResultBox() {
 void TForm4::FormCreate() {
     CellBlock ranks = rowCells(76, {25, 25}, clNavy, clWhite, fixedText(Unknown));
     ranks.adjust = markChosen;
-    BlankRankCells = buildBoard({"BlankRankCells",
-                                 GroupBox1,
-                                 CellBoard::Kind::Panel,
-                                 {rowCells(20, {25, 20}, clYellow, clRed, countedFromOne()),
-                                  rowCells(46, {25, 25}, clWhite, clRed, fixedText(Unknown)),
-                                  ranks}});
+    BlankRankCells =
+        buildBoard({"BlankRankCells",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {rowCells(20, {25, 20}, clYellow, clRed, countedFromOne()),
+                     rowCells(46, {25, 25}, clWhite, clRed, fixedText(Unknown)), ranks}});
     describeChosenRanks();
 
     CellBlock result = rowCells(22, {25, 25}, clMaroon, clYellow, fixedText(Unknown));

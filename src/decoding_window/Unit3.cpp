@@ -184,11 +184,36 @@ void TForm3::setTabOrder() {
     // key material, the keys, the checkerboard, practice mode and "Schließen"; then the
     // steps, each with the results it shows (the captions stand in the order for the
     // fields practice mode puts in their place).
-    setTabOrderList({DecodeColumnHeads, DecodeKeyRow, DecodeRankRow, DecodeRowHeads, DecodeGrid,
-                     Memo1, Memo6, Label2, FirstKeyCells, Label3, SecondKeyCells, BoardDigitHeads,
-                     CheckerboardCells, CheckBox1, BitBtn8, BitBtn9, BitBtn10, BitBtn1, BitBtn2,
-                     IndicatorCells, Label1, BitBtn3, BitBtn4, Memo2, BitBtn5, Memo3, BitBtn6,
-                     Memo4, BitBtn7, Memo5});
+    setTabOrderList({DecodeColumnHeads,
+                     DecodeKeyRow,
+                     DecodeRankRow,
+                     DecodeRowHeads,
+                     DecodeGrid,
+                     Memo1,
+                     Memo6,
+                     Label2,
+                     FirstKeyCells,
+                     Label3,
+                     SecondKeyCells,
+                     BoardDigitHeads,
+                     CheckerboardCells,
+                     CheckBox1,
+                     BitBtn8,
+                     BitBtn9,
+                     BitBtn10,
+                     BitBtn1,
+                     BitBtn2,
+                     IndicatorCells,
+                     Label1,
+                     BitBtn3,
+                     BitBtn4,
+                     Memo2,
+                     BitBtn5,
+                     Memo3,
+                     BitBtn6,
+                     Memo4,
+                     BitBtn7,
+                     Memo5});
 }
 
 void TForm3::connectHandlers() {

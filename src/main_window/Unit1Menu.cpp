@@ -28,9 +28,9 @@ namespace {
 QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
                   const QKeySequence& key = {}) {
     QString shown = text;
-    const QKeySequence own =
-        button->shortcut() == QKeySequence::mnemonic(button->text()) ? QKeySequence()
-                                                                      : button->shortcut();
+    const QKeySequence own = button->shortcut() == QKeySequence::mnemonic(button->text())
+                                 ? QKeySequence()
+                                 : button->shortcut();
     if (const QKeySequence& told = key.isEmpty() ? own : key; !told.isEmpty())
         shown += QLatin1Char('\t') + told.toString(QKeySequence::NativeText);
     QAction* action = menu->addAction(shown);
@@ -138,8 +138,7 @@ void TForm1::buildMenuBar() {
     connect(PracticeMenu, &QMenu::aboutToShow, mode,
             [this, mode] { mode->setChecked(CheckBox2->isChecked()); });
     connect(mode, &QAction::triggered, CheckBox2, &QAbstractButton::click);
-    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10,
-             checkKeys().front());
+    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10, checkKeys().front());
     pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11,
              solutionKeys().front());
     pressing(PracticeMenu, "PracticeHintAction", ui::tr("&Tipp"), BitBtn16);

@@ -97,8 +97,8 @@ void TForm2::buildControlBox() {
     StaticText5 = new Label(box, "StaticText5", QPoint{248, 184},
                             "... Zeilenzahl erster Transpositions-Key:");
     Label3 = new Label(box, "Label3", QPoint{440, 184}, "???", boldCaption(clRed));
-    BitBtn4 =
-        new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK, "&Spalten-Transposition");
+    BitBtn4 = new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK,
+                            "&Spalten-Transposition");
     BitBtn6 = new BitButton(box, "BitBtn6", {232, 240, 225, 25}, ButtonKind::OK,
                             QStringLiteral("Fünfer-Gruppen erste Transposition"));
     BitBtn5 = new BitButton(box, "BitBtn5", {232, 272, 225, 25}, ButtonKind::OK,
@@ -122,10 +122,28 @@ void TForm2::buildControlBox() {
 void TForm2::setTabOrder() {
     // The boards as they stand on the left, then the designed order within the control
     // box; practice mode and "Tipp" below the texts, before "Gegenprobe: decodieren".
-    setTabOrderList({TranspositionColumnHeads, TranspositionKeyRow, TranspositionRowHeads,
-                     TranspositionGrid, BitBtn1, BitBtn2, Edit1, Edit2, BitBtn3, Memo1, BitBtn4,
-                     BitBtn5, Edit3, BitBtn6, Memo3, Memo2, Edit4, CheckBox1, BitBtn8, BitBtn9,
-                     BitBtn10, BitBtn7});
+    setTabOrderList({TranspositionColumnHeads,
+                     TranspositionKeyRow,
+                     TranspositionRowHeads,
+                     TranspositionGrid,
+                     BitBtn1,
+                     BitBtn2,
+                     Edit1,
+                     Edit2,
+                     BitBtn3,
+                     Memo1,
+                     BitBtn4,
+                     BitBtn5,
+                     Edit3,
+                     BitBtn6,
+                     Memo3,
+                     Memo2,
+                     Edit4,
+                     CheckBox1,
+                     BitBtn8,
+                     BitBtn9,
+                     BitBtn10,
+                     BitBtn7});
 }
 
 void TForm2::connectHandlers() {

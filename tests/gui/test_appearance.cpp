@@ -51,7 +51,8 @@ ui::Cell panel(int left, int width) {
 }
 
 // The texts a control shows and what they stand on, as its palette gives them.
-std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>> textRolesOf(const QWidget* widget) {
+std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>>
+textRolesOf(const QWidget* widget) {
     if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
         return {{QPalette::Text, QPalette::Base}};
     if (qobject_cast<const QPushButton*>(widget))
@@ -254,8 +255,8 @@ private slots:
         QTest::newRow("yellow on navy") << ui::clNavy << ui::clYellow << 7.0 << true;
         QTest::newRow("yellow on green") << ui::clGreen << ui::clYellow << 7.0 << false;
         QTest::newRow("black on red") << ui::clRed << ui::clBlack << 7.0 << false;
-        QTest::newRow("grey on grey, disabled") << ui::clBtnFace << qRgb(190, 190, 190) << 4.5
-                                                << false;
+        QTest::newRow("grey on grey, disabled")
+            << ui::clBtnFace << qRgb(190, 190, 190) << 4.5 << false;
         QTest::newRow("white on white") << ui::clWhite << ui::clWhite << 7.0 << false;
         QTest::newRow("black on white") << ui::clWhite << ui::clBlack << 21.0 << true;
     }
@@ -320,15 +321,17 @@ private slots:
                     if (board->shownText(slot).isEmpty() || !board->isCellVisible(slot))
                         continue;
                     const ui::ColourPair shown = board->shownColours(slot);
-                    QVERIFY2(ui::contrastRatio(shown.background, shown.text) >= 7.0,
-                             qPrintable(QStringLiteral("%1 %2").arg(board->objectName()).arg(slot)));
+                    QVERIFY2(
+                        ui::contrastRatio(shown.background, shown.text) >= 7.0,
+                        qPrintable(QStringLiteral("%1 %2").arg(board->objectName()).arg(slot)));
                 }
             for (const QWidget* widget : form->findChildren<QWidget*>())
                 for (const auto& [text, background] : textRolesOf(widget))
                     for (const auto group : {QPalette::Active, QPalette::Disabled}) {
                         const QPalette& colours = widget->palette();
-                        const double ratio = ui::contrastRatio(colours.color(group, text).rgb(),
-                                                               colours.color(group, background).rgb());
+                        const double ratio =
+                            ui::contrastRatio(colours.color(group, text).rgb(),
+                                              colours.color(group, background).rgb());
                         QVERIFY2(ratio >= (group == QPalette::Active ? 7.0 : 4.5),
                                  qPrintable(form->objectName() + '.' + widget->objectName() +
                                             QStringLiteral(" %1 %2 %3 %4")
@@ -376,15 +379,15 @@ private slots:
                 const QImage picture = form->grab().toImage();
                 const QRect area(control->mapTo(form, QPoint()), control->size());
                 const QString name = form->objectName() + '.' + control->objectName();
-                for (const auto& [outside, colour] :
-                     {std::pair{3, ui::FocusFrameColour}, {2, ui::FocusFrameColour},
-                      {1, ui::clWhite}}) {
+                for (const auto& [outside, colour] : {std::pair{3, ui::FocusFrameColour},
+                                                      {2, ui::FocusFrameColour},
+                                                      {1, ui::clWhite}}) {
                     const QPoint left(area.left() - outside, area.center().y());
                     const QPoint top(area.center().x(), area.top() - outside);
                     for (const QPoint at : {left, top})
                         if (picture.rect().contains(at))
-                            QVERIFY2(picture.pixel(at) == qRgb(qRed(colour), qGreen(colour),
-                                                               qBlue(colour)),
+                            QVERIFY2(picture.pixel(at) ==
+                                         qRgb(qRed(colour), qGreen(colour), qBlue(colour)),
                                      qPrintable(name));
                 }
             }

@@ -395,8 +395,9 @@ private slots:
         clicked.clear();
         QTest::keyClick(Form1->UpDown3, static_cast<Qt::Key>(key));
         QCOMPARE(clicked.size(), key == Qt::Key_PageDown || key == Qt::Key_PageUp ? 10 : 1);
-        QCOMPARE(Form1->UpDown3->position(),
-                 key == Qt::Key_PageDown ? 1 : key == Qt::Key_PageUp ? 31 : day.toInt());
+        QCOMPARE(Form1->UpDown3->position(), key == Qt::Key_PageDown ? 1
+                                             : key == Qt::Key_PageUp ? 31
+                                                                     : day.toInt());
         disconnect(Form1->Edit7, nullptr, this, nullptr);
     }
 

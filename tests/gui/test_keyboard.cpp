@@ -7,14 +7,14 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QSet>
-#include <algorithm>
 #include <QKeySequence>
 #include <QMap>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace testing;
 
@@ -48,7 +48,8 @@ QList<QWidget*> tabChain(QWidget* start, Qt::Key key) {
 
 // A group of radio buttons is one stop, at its first button, as Qt makes it.
 bool isTabStop(const QWidget* widget) {
-    if (const auto* radio = qobject_cast<const QRadioButton*>(widget); radio && radio->autoExclusive())
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget);
+        radio && radio->autoExclusive())
         if (radio->parentWidget()->findChildren<QRadioButton*>().front() != radio)
             return false;
     return ui::takesTab(widget) && widget->isVisible() && widget->isEnabled();
@@ -193,8 +194,7 @@ private slots:
         const QStringList classroomStrip{"BitBtn13", "BitBtn12",  "BitBtn14",
                                          "BitBtn15", "ComboBox4", "CheckBox2"};
         QTest::newRow("Form1") << "Form1"
-                               << inputSide + textBoard + controlSide + outputSide +
-                                      classroomStrip;
+                               << inputSide + textBoard + controlSide + outputSide + classroomStrip;
         QTest::newRow("Form2") << "Form2"
                                << QStringList{"TranspositionColumnHeads",
                                               "TranspositionKeyRow",
@@ -211,15 +211,24 @@ private slots:
                                               "Edit4",
                                               "CheckBox1"};
         QTest::newRow("Form3") << "Form3"
-                               << QStringList{"DecodeColumnHeads", "DecodeKeyRow",
-                                              "DecodeRankRow",     "DecodeRowHeads",
-                                              "DecodeGrid",        "Memo1",
-                                              "Memo6",             "FirstKeyCells",
-                                              "SecondKeyCells",    "BoardDigitHeads",
-                                              "CheckerboardCells", "CheckBox1",
-                                              "BitBtn1",           "BitBtn2",
-                                              "IndicatorCells",    "Memo2",
-                                              "Memo3",             "Memo4",
+                               << QStringList{"DecodeColumnHeads",
+                                              "DecodeKeyRow",
+                                              "DecodeRankRow",
+                                              "DecodeRowHeads",
+                                              "DecodeGrid",
+                                              "Memo1",
+                                              "Memo6",
+                                              "FirstKeyCells",
+                                              "SecondKeyCells",
+                                              "BoardDigitHeads",
+                                              "CheckerboardCells",
+                                              "CheckBox1",
+                                              "BitBtn1",
+                                              "BitBtn2",
+                                              "IndicatorCells",
+                                              "Memo2",
+                                              "Memo3",
+                                              "Memo4",
                                               "Memo5"};
         QTest::newRow("Form4") << "Form4" << QStringList{"BlankRankCells", "BlankResultCells"};
     }
@@ -487,12 +496,12 @@ private slots:
         QTest::addColumn<QStringList>("keyed"); // the controls that must have one
         const QStringList practice{"CheckBox1", "BitBtn8", "BitBtn9", "BitBtn10"};
         QTest::newRow("Form1") << "Form1"
-                               << QStringList{"BitBtn2", "BitBtn6",  "Button1",  "Button2",
-                                              "BitBtn7", "CheckBox2", "BitBtn10", "BitBtn11",
-                                              "BitBtn16", "BitBtn3", "BitBtn1"};
+                               << QStringList{"BitBtn2",  "BitBtn6",   "Button1",  "Button2",
+                                              "BitBtn7",  "CheckBox2", "BitBtn10", "BitBtn11",
+                                              "BitBtn16", "BitBtn3",   "BitBtn1"};
         QTest::newRow("Form2") << "Form2"
-                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
-                                              "BitBtn7", "BitBtn1"} +
+                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4",
+                                              "BitBtn5", "BitBtn7", "BitBtn1"} +
                                       practice;
         QTest::newRow("Form3") << "Form3"
                                << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",

@@ -171,8 +171,8 @@ struct CellReports {
             QAccessibleInterface* target = event->accessibleInterface();
             Report report{event->type(), event->object(), -1,
                           target ? target->text(QAccessible::Description) : QString()};
-            if (QAccessibleTableCellInterface* cell = target ? target->tableCellInterface()
-                                                             : nullptr) {
+            if (QAccessibleTableCellInterface* cell =
+                    target ? target->tableCellInterface() : nullptr) {
                 report.object = cell->table()->object();
                 report.slot = cell->table()->indexOfChild(target);
             }
@@ -560,12 +560,9 @@ private slots:
         practise();
         runSteps(1, 2);
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
-        const std::map<QString, Qt::Key> named{{"Backspace", Qt::Key_Backspace},
-                                               {"Left", Qt::Key_Left},
-                                               {"Space", Qt::Key_Space},
-                                               {"Delete", Qt::Key_Delete},
-                                               {"Home", Qt::Key_Home},
-                                               {"End", Qt::Key_End}};
+        const std::map<QString, Qt::Key> named{
+            {"Backspace", Qt::Key_Backspace}, {"Left", Qt::Key_Left}, {"Space", Qt::Key_Space},
+            {"Delete", Qt::Key_Delete},       {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
         for (const QString& key : keys) {
             if (named.contains(key))
                 QTest::keyClick(cells, named.at(key));
@@ -647,8 +644,8 @@ private slots:
         runSteps(0, 1);
         practise();
         runSteps(1, 2);
-        QWidget* focused = fromCell ? static_cast<QWidget*>(Form1->KeyWorkCells)
-                                    : standInOf(Form1->Memo2);
+        QWidget* focused =
+            fromCell ? static_cast<QWidget*>(Form1->KeyWorkCells) : standInOf(Form1->Memo2);
         focused->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(focused, Qt::Key_Return, Qt::ControlModifier);
         QVERIFY2(Form1->Label10->text().startsWith(QStringLiteral("0 von 132 Feldern richtig")),
@@ -713,8 +710,8 @@ private slots:
             return QStringList{read->text(QAccessible::Name), read->text(QAccessible::Value),
                                read->text(QAccessible::Description)};
         };
-        for (QWidget* control : {static_cast<QWidget*>(Form1->Memo2),
-                                 static_cast<QWidget*>(Form1->Label4)}) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(Form1->Memo2), static_cast<QWidget*>(Form1->Label4)}) {
             QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(control);
             QCOMPARE(texts(control), (QStringList{{}, {}, {}}));
             QVERIFY(hidden->state().invisible);

@@ -179,12 +179,25 @@ private slots:
     // in its order, and nothing scrolls.
     void tabReachesEveryControlWithoutScrolling() {
         enableTheStages();
-        const QList<QWidget*> expected{
-            Form2->BitBtn1,   Form2->BitBtn2, Form2->Edit1,   Form2->Edit2,  Form2->BitBtn3,
-            Form2->Memo1,     Form2->BitBtn4, Form2->BitBtn5, Form2->Edit3,  Form2->BitBtn6,
-            Form2->Memo3,     Form2->Memo2,   Form2->Edit4,   Form2->CheckBox1,
-            Form2->BitBtn7,   Form2->TranspositionColumnHeads, Form2->TranspositionKeyRow,
-            Form2->TranspositionRowHeads, Form2->TranspositionGrid};
+        const QList<QWidget*> expected{Form2->BitBtn1,
+                                       Form2->BitBtn2,
+                                       Form2->Edit1,
+                                       Form2->Edit2,
+                                       Form2->BitBtn3,
+                                       Form2->Memo1,
+                                       Form2->BitBtn4,
+                                       Form2->BitBtn5,
+                                       Form2->Edit3,
+                                       Form2->BitBtn6,
+                                       Form2->Memo3,
+                                       Form2->Memo2,
+                                       Form2->Edit4,
+                                       Form2->CheckBox1,
+                                       Form2->BitBtn7,
+                                       Form2->TranspositionColumnHeads,
+                                       Form2->TranspositionKeyRow,
+                                       Form2->TranspositionRowHeads,
+                                       Form2->TranspositionGrid};
         showActive(Form2);
         Form2->BitBtn1->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
@@ -218,10 +231,10 @@ private slots:
             const QString name = focused->objectName();
             QVERIFY2(inView(Form2, focused), qPrintable(name));
             constexpr int frame = ui::FocusFrameWidth + ui::FocusFrameLine;
-            const QRect area = QRect(focused->mapTo(Form2->scroller()->widget(), QPoint()),
-                                     focused->size())
-                                   .adjusted(-frame, -frame, frame, frame)
-                                   .intersected(Form2->scroller()->widget()->rect());
+            const QRect area =
+                QRect(focused->mapTo(Form2->scroller()->widget(), QPoint()), focused->size())
+                    .adjusted(-frame, -frame, frame, frame)
+                    .intersected(Form2->scroller()->widget()->rect());
             const QPoint now = scrolled(Form2);
             if (now.x() != before.x())
                 QVERIFY2(area.left() == now.x() || area.right() == now.x() + view.width() - 1,

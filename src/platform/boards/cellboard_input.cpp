@@ -674,15 +674,13 @@ void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>&
         const QRect area = areaOf(c);
         if (framed || current) {
             painter.fillRect(area, QColor(current ? clBlack : look.frame));
-            painter.fillRect(area.adjusted(frame, frame, -frame, -frame),
-                             QColor(shown.background));
+            painter.fillRect(area.adjusted(frame, frame, -frame, -frame), QColor(shown.background));
         } else {
             paintPanel(painter, shown.background, area);
         }
     }
     paintTexts(painter, cells, [this](std::size_t i) {
-        return PaintedText{shownText(static_cast<int>(i)),
-                           shownColours(static_cast<int>(i)).text};
+        return PaintedText{shownText(static_cast<int>(i)), shownColours(static_cast<int>(i)).text};
     });
     paintCheckMarks(painter, cells);
 }
@@ -699,8 +697,8 @@ void CellBoard::paintCheckMarks(QPainter& painter, const std::vector<std::size_t
         const QRectF area = areaOf(cells_[i]);
         const qreal side = std::max(4.0, area.height() * 0.3);
         const qreal inset = std::max(1.5, area.height() * 0.08);
-        const QRectF corner(area.right() + 1 - inset - side, area.bottom() + 1 - inset - side,
-                            side, side);
+        const QRectF corner(area.right() + 1 - inset - side, area.bottom() + 1 - inset - side, side,
+                            side);
         QPen pen{QColor(shownColours(static_cast<int>(i)).text)};
         pen.setWidthF(std::max(1.2, side / 4));
         pen.setCapStyle(Qt::RoundCap);

@@ -149,8 +149,8 @@ public:
 class FormView : public QAccessibleWidget {
 public:
     explicit FormView(Form* form)
-        : QAccessibleWidget(form, form->isMainWindow() ? QAccessible::Window
-                                                       : QAccessible::Dialog) {}
+        : QAccessibleWidget(form,
+                            form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog) {}
 };
 
 // What a concealed control shows of itself: nothing.
@@ -215,7 +215,8 @@ void conceal(QWidget* control, bool concealed) {
         return;
     installControlInterfaces();
     control->setProperty(Concealed, concealed);
-    if (const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)))
+    if (const QAccessible::Id id =
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)))
         QAccessible::deleteAccessibleInterface(id);
 }
 

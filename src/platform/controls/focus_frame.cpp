@@ -33,8 +33,9 @@ public:
             return 1;
         if (hint == SH_FocusFrame_Mask && option != nullptr) {
             if (auto* mask = qstyleoption_cast<QStyleHintReturnMask*>(returned))
-                mask->region = QRegion(option->rect).subtracted(
-                    QRegion(option->rect.adjusted(Margin, Margin, -Margin, -Margin)));
+                mask->region = QRegion(option->rect)
+                                   .subtracted(QRegion(
+                                       option->rect.adjusted(Margin, Margin, -Margin, -Margin)));
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returned);
@@ -57,11 +58,10 @@ protected:
         QPainter painter(this);
         const QRect outer = rect();
         painter.fillRect(outer, QColor(FocusFrameColour));
-        const QRect line = outer.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth,
-                                          -FocusFrameWidth);
-        const QRegion inner = QRegion(line).subtracted(
-            QRegion(line.adjusted(FocusFrameLine, FocusFrameLine, -FocusFrameLine,
-                                  -FocusFrameLine)));
+        const QRect line =
+            outer.adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth);
+        const QRegion inner = QRegion(line).subtracted(QRegion(
+            line.adjusted(FocusFrameLine, FocusFrameLine, -FocusFrameLine, -FocusFrameLine)));
         for (const QRect& part : inner)
             painter.fillRect(part, Qt::white);
     }

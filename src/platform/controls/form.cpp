@@ -334,7 +334,8 @@ void Form::adoptInPlaceOf(QWidget* copy, QWidget* original) {
     if (layoutZoom_ != nullptr)
         layoutZoom_->adopt(copy, original);
     const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), original);
-    if (at == tabOrder_.end() || std::find(tabOrder_.begin(), tabOrder_.end(), copy) != tabOrder_.end())
+    if (at == tabOrder_.end() ||
+        std::find(tabOrder_.begin(), tabOrder_.end(), copy) != tabOrder_.end())
         return;
     tabOrder_.insert(at + 1, copy);
     connect(copy, &QObject::destroyed, this, [this, copy] {
@@ -468,8 +469,7 @@ void Form::showFocused(QWidget* focused) {
     QRect area(focused->mapTo(content, QPoint()), focused->size());
     if (const auto* spinner = qobject_cast<const SpinButton*>(focused);
         spinner && spinner->companion() && content->isAncestorOf(spinner->companion()))
-        area |= QRect(spinner->companion()->mapTo(content, QPoint()),
-                      spinner->companion()->size());
+        area |= QRect(spinner->companion()->mapTo(content, QPoint()), spinner->companion()->size());
     const QSize view = scroller_->viewport()->size();
     const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     if (cursor.isValid() && (area.width() > view.width() || area.height() > view.height()))

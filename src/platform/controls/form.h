@@ -167,7 +167,7 @@ private:
     QPointer<QAbstractButton> cancelButton_;
     bool closesOnEscape_ = false;
     bool mainWindow_ = false;
-    std::vector<QWidget*> tabOrder_; // see setTabOrderList(); the window owns them
+    std::vector<QWidget*> tabOrder_;      // see setTabOrderList(); the window owns them
     bool fitted_ = false;                 // the window was fitted to its screen when first shown
     QSize designedClient_;                // the client area as designed
     QScrollArea* scroller_ = nullptr;     // see scroller()

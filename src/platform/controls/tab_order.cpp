@@ -160,7 +160,7 @@ std::vector<QWidget*> readingOrder(QWidget& window, bool labels) {
 // the labels are read with them: a label changes no control's place.
 std::vector<QWidget*> layoutOrder(QWidget& window) {
     std::map<QWidget*, std::vector<QWidget*>> after; // by the control read before them
-    std::vector<QWidget*> order;                      // the labels before every control first
+    std::vector<QWidget*> order;                     // the labels before every control first
     QWidget* last = nullptr;
     for (QWidget* widget : readingOrder(window, true)) {
         if (isLabel(widget))

@@ -66,7 +66,8 @@ bool on = false;
 // background.
 QPalette readable(QPalette palette) {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const double ratio = group == QPalette::Disabled ? DisabledContrastRatio : HighContrastRatio;
+        const double ratio =
+            group == QPalette::Disabled ? DisabledContrastRatio : HighContrastRatio;
         for (const auto& [text, background] : TextRoles) {
             const QRgb backColour = palette.color(group, background).rgb();
             const ColourPair pair =
@@ -202,9 +203,9 @@ ColourPair readablePair(QRgb background, QRgb text, double ratio) {
     text = qRgb(qRed(text), qGreen(text), qBlue(text));
     if (contrastRatio(background, text) >= ratio)
         return {background, text};
-    const QRgb extreme =
-        contrastRatio(background, clBlack) >= contrastRatio(background, clWhite) ? clBlack
-                                                                                 : clWhite;
+    const QRgb extreme = contrastRatio(background, clBlack) >= contrastRatio(background, clWhite)
+                             ? clBlack
+                             : clWhite;
     if (const auto moved = towards(text, extreme, background, ratio))
         return {background, *moved};
     const QRgb opposite = extreme == clBlack ? clWhite : clBlack;
