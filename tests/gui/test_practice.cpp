@@ -157,6 +157,14 @@ void practise() {
     QVERIFY(ui::PracticeLayer::isOn());
 }
 
+// The key derivation as the exercise, in the main window as a user sees it.
+void practiseTheKeyDerivation() {
+    showActive(Form1);
+    runSteps(0, 1);
+    practise();
+    runSteps(1, 2);
+}
+
 // What the boards and announcements reported while it lives.
 struct CellReports {
     struct Report {
@@ -288,10 +296,7 @@ private slots:
     // The key grid: the order numbers, the extension, the sum, the substitution and
     // its ranks; not the phrase's letters, the index digits or the separator.
     void theKeyGridsExerciseLeavesOutWhatTheStageOnlyLaysOut() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         std::vector<int> expected;
         for (int row = 1; row <= 5; ++row)
             for (int column = 0; column < 21; ++column)
@@ -334,10 +339,7 @@ private slots:
     // ---- Checking
 
     void theCheckCountsAndMarksRightWrongAndOpenEntries() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         ui::CellBoard* difference = Form1->DifferenceDigitCells;
         ui::CellBoard* grid = Form1->KeyWorkCells;
         difference->focusExercise();
@@ -611,10 +613,7 @@ private slots:
     // Tab leaves a board for the next control of the window and Shift+Tab comes back to
     // it, onto the cell the learner left, which is reported and explained.
     void tabLeavesTheBoardAndComesBackToTheCurrentCell() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
         cells->focusExercise();
         QTest::keyClick(cells, Qt::Key_Right);
@@ -640,10 +639,7 @@ private slots:
     }
     void theKeysCheckAndSolveFromAnyControl() {
         QFETCH(bool, fromCell);
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         QWidget* focused =
             fromCell ? static_cast<QWidget*>(Form1->KeyWorkCells) : standInOf(Form1->Memo2);
         focused->setFocus(Qt::OtherFocusReason);
@@ -670,10 +666,7 @@ private slots:
     // field's is it, and the same result again is reported again. A wrong text says
     // where it goes wrong.
     void theResultIsSaidThroughTheFocusedControl() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
         cells->focusExercise();
         CellReports reports;
@@ -755,10 +748,7 @@ private slots:
     // ---- What assistive technology sees
 
     void exerciseCellsAreEditableCellsNamedByTheEntryWithTheirState() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
         QAccessibleInterface* first = accessibleCell(cells, 0);
         QVERIFY(first);

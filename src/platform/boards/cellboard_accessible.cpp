@@ -440,24 +440,26 @@ void reportDescribedCells(CellBoard* board, std::vector<int>& described) {
     reportCells(board, described, QAccessible::DescriptionChanged);
 }
 
-void reportDescribedCell(CellBoard* board, int slot) {
+namespace {
+
+void reportCell(CellBoard* board, int slot, QAccessible::Event type) {
     if (!reportsCellChanges())
         return;
     if (BoardTable* table = tableOf(board))
         if (CellEntry* cell = table->shownEntry(slot)) {
-            QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+            QAccessibleEvent event(cell, type);
             deliver(event);
         }
 }
 
+} // namespace
+
+void reportDescribedCell(CellBoard* board, int slot) {
+    reportCell(board, slot, QAccessible::DescriptionChanged);
+}
+
 void reportFocusedCell(CellBoard* board, int slot) {
-    if (!reportsCellChanges())
-        return;
-    if (BoardTable* table = tableOf(board))
-        if (CellEntry* cell = table->shownEntry(slot)) {
-            QAccessibleEvent event(cell, QAccessible::Focus);
-            deliver(event);
-        }
+    reportCell(board, slot, QAccessible::Focus);
 }
 
 void reportShownCellsChanged(CellBoard* board) {
