@@ -23,15 +23,12 @@ using namespace ui;
 namespace {
 
 // A menu entry that presses `button`; the key that presses it (`key`, else the button's
-// own shortcut unless that is only its access key) shows beside the entry but stays
-// the button's or the window's, so that the key is not claimed twice.
+// shortcut) shows beside the entry but stays the button's or the window's, so that the
+// key is not claimed twice.
 QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
                   const QKeySequence& key = {}) {
     QString shown = text;
-    const QKeySequence own = button->shortcut() == QKeySequence::mnemonic(button->text())
-                                 ? QKeySequence()
-                                 : button->shortcut();
-    if (const QKeySequence& told = key.isEmpty() ? own : key; !told.isEmpty())
+    if (const QKeySequence told = key.isEmpty() ? button->shortcut() : key; !told.isEmpty())
         shown += QLatin1Char('\t') + told.toString(QKeySequence::NativeText);
     QAction* action = menu->addAction(shown);
     action->setObjectName(QLatin1String(name));
