@@ -65,11 +65,12 @@ void TForm1::FormDateRule() {
 }
 
 void TForm1::CheckBox1Click() {
+    const bool byKeyboard = CheckBox1Press->takeKeyboard();
     if (CheckBox1->isChecked()) {
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
         takeAutomaticBlanks();
-        if (CheckBox1Press->takeKeyboard())
+        if (byKeyboard)
             Form4->TakeKeyboard();
         else
             Form4->show();
