@@ -6,10 +6,12 @@
 #include "platform/boards/cellboard_accessible.h"
 
 #include <QFocusEvent>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 #include <QToolTip>
 #include <algorithm>
@@ -685,36 +687,54 @@ void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>&
     paintCheckMarks(painter, cells);
 }
 
+namespace {
+
+// A tick or a cross of the side and colour, drawn once into a picture at the device's
+// pixel ratio and kept: a check marks hundreds of cells with a few of them.
+const QPixmap& checkMark(bool right, int side, QRgb colour, qreal ratio) {
+    static QHash<QString, QPixmap> made;
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(right).arg(side).arg(colour).arg(ratio);
+    auto found = made.find(key);
+    if (found != made.end())
+        return *found;
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen{QColor(colour)};
+    pen.setWidthF(std::max(1.2, side / 4.0));
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const auto at = [side](qreal x, qreal y) { return QPointF(x * side, y * side); };
+    if (right) {
+        const QPointF tick[] = {at(0.05, 0.55), at(0.4, 0.9), at(0.95, 0.1)};
+        painter.drawPolyline(tick, 3);
+    } else {
+        painter.drawLine(at(0.1, 0.1), at(0.9, 0.9));
+        painter.drawLine(at(0.9, 0.1), at(0.1, 0.9));
+    }
+    painter.end();
+    return *made.insert(key, picture);
+}
+
+} // namespace
+
 // A tick or a cross in the bottom right corner of a checked cell, in its text's colour,
 // so that right and wrong differ in more than their colours.
 void CellBoard::paintCheckMarks(QPainter& painter, const std::vector<std::size_t>& cells) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = painter.device()->devicePixelRatioF();
     for (const std::size_t i : cells) {
         const CellMark shown = exercise_[i].mark;
         if (shown != CellMark::Right && shown != CellMark::Wrong)
             continue;
-        const QRectF area = areaOf(cells_[i]);
-        const qreal side = std::max(4.0, area.height() * 0.3);
-        const qreal inset = std::max(1.5, area.height() * 0.08);
-        const QRectF corner(area.right() + 1 - inset - side, area.bottom() + 1 - inset - side, side,
-                            side);
-        QPen pen{QColor(shownColours(static_cast<int>(i)).text)};
-        pen.setWidthF(std::max(1.2, side / 4));
-        pen.setCapStyle(Qt::RoundCap);
-        painter.setPen(pen);
-        const auto at = [&corner](qreal x, qreal y) {
-            return QPointF(corner.left() + x * corner.width(), corner.top() + y * corner.height());
-        };
-        if (shown == CellMark::Right) {
-            const QPointF tick[] = {at(0.05, 0.55), at(0.4, 0.9), at(0.95, 0.1)};
-            painter.drawPolyline(tick, 3);
-        } else {
-            painter.drawLine(at(0.1, 0.1), at(0.9, 0.9));
-            painter.drawLine(at(0.9, 0.1), at(0.1, 0.9));
-        }
+        const QRect area = areaOf(cells_[i]);
+        const int side = std::max(4, area.height() * 3 / 10);
+        const int inset = std::max(1, area.height() / 12);
+        const QPoint corner(area.right() + 1 - inset - side, area.bottom() + 1 - inset - side);
+        painter.drawPixmap(corner, checkMark(shown == CellMark::Right, side,
+                                             shownColours(static_cast<int>(i)).text, ratio));
     }
-    painter.restore();
 }
 
 // ---- Colours and announcements
