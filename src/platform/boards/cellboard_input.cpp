@@ -6,12 +6,12 @@
 #include "platform/boards/cellboard_accessible.h"
 
 #include <QFocusEvent>
-#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QRegion>
 #include <QToolTip>
 #include <algorithm>
@@ -690,14 +690,15 @@ void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>&
 namespace {
 
 // A tick or a cross of the side and colour, drawn once into a picture at the device's
-// pixel ratio and kept: a check marks hundreds of cells with a few of them.
-const QPixmap& checkMark(bool right, int side, QRgb colour, qreal ratio) {
-    static QHash<QString, QPixmap> made;
-    const QString key = QStringLiteral("%1 %2 %3 %4").arg(right).arg(side).arg(colour).arg(ratio);
-    auto found = made.find(key);
-    if (found != made.end())
-        return *found;
-    QPixmap picture(QSize(side, side) * ratio);
+// pixel ratio and kept in Qt's pixmap cache: a check marks hundreds of cells with a few
+// of them.
+QPixmap checkMark(bool right, int side, QRgb colour, qreal ratio) {
+    const QString key =
+        QStringLiteral("vic-check-%1-%2-%3-%4").arg(right).arg(side).arg(colour).arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(QSize(side, side) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
@@ -715,7 +716,8 @@ const QPixmap& checkMark(bool right, int side, QRgb colour, qreal ratio) {
         painter.drawLine(at(0.9, 0.1), at(0.1, 0.9));
     }
     painter.end();
-    return *made.insert(key, picture);
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace
