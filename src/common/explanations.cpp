@@ -437,7 +437,8 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
                      [source, layer] { source->hint(*layer); });
     if (practice != nullptr) {
         practice->setHintButton(controls.hint);
-        QObject::connect(practice, &PracticeLayer::changed, layer, &ExplainLayer::scheduleRefresh);
+        // At once, so that a cell's new mark and its new explanation are reported together.
+        QObject::connect(practice, &PracticeLayer::changed, layer, &ExplainLayer::refresh);
     } else {
         controls.hint->setEnabled(false);
     }

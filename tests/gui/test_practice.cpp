@@ -670,8 +670,10 @@ private slots:
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
         cells->focusExercise();
         CellReports reports;
-        Form1->BitBtn10->click();
-        Form1->BitBtn10->click();
+        for (int check = 0; check < 2; ++check) {
+            Form1->BitBtn10->click();
+            QCoreApplication::processEvents(); // the reports of a turn go out together
+        }
         const QString result = Form1->Label10->text();
         QCOMPARE(reports.described(cells, 0), (QStringList{result + ", leer", result + ", leer"}));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));

@@ -238,6 +238,11 @@ void CellBoard::flushPending() {
         accessibility::reportShownCellsChanged(this);
     if (!pendingRenamed_.empty())
         accessibility::reportRenamedCells(this, pendingRenamed_);
+    // An exercise cell renamed has had its description reported with its name.
+    std::erase_if(pendingDescribed_, [this](int slot) {
+        return isExercise(slot) && std::find(pendingRenamed_.begin(), pendingRenamed_.end(),
+                                             slot) != pendingRenamed_.end();
+    });
     if (!pendingDescribed_.empty())
         accessibility::reportDescribedCells(this, pendingDescribed_);
     pendingShownChange_ = false;

@@ -440,26 +440,14 @@ void reportDescribedCells(CellBoard* board, std::vector<int>& described) {
     reportCells(board, described, QAccessible::DescriptionChanged);
 }
 
-namespace {
-
-void reportCell(CellBoard* board, int slot, QAccessible::Event type) {
+void reportFocusedCell(CellBoard* board, int slot) {
     if (!reportsCellChanges())
         return;
     if (BoardTable* table = tableOf(board))
         if (CellEntry* cell = table->shownEntry(slot)) {
-            QAccessibleEvent event(cell, type);
+            QAccessibleEvent event(cell, QAccessible::Focus);
             deliver(event);
         }
-}
-
-} // namespace
-
-void reportDescribedCell(CellBoard* board, int slot) {
-    reportCell(board, slot, QAccessible::DescriptionChanged);
-}
-
-void reportFocusedCell(CellBoard* board, int slot) {
-    reportCell(board, slot, QAccessible::Focus);
 }
 
 void reportShownCellsChanged(CellBoard* board) {
@@ -489,6 +477,8 @@ public:
             giveBack();
             control_ = control;
             own_ = control->accessibleDescription();
+        } else if (control->accessibleDescription() != said_) {
+            own_ = control->accessibleDescription(); // the program described it anew
         }
         said_ = text;
         // Qt reports every description set, the same one again too; an observer is

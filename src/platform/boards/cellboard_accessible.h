@@ -25,16 +25,15 @@ void installCellBoardTables();
 // or while an observer takes the reports.
 [[nodiscard]] bool reportsCellChanges();
 
-// The texts of these slots changed (a slot may be listed more than once).
+// The texts of these slots changed (a slot may be listed more than once); an exercise
+// cell's description is reported with its text.
 void reportRenamedCells(CellBoard* board, std::vector<int>& renamed);
-// The descriptions of these slots changed.
+// The descriptions of these slots changed, of cells not renamed with them.
 void reportDescribedCells(CellBoard* board, std::vector<int>& described);
 // Cells were shown or hidden: the table's children changed.
 void reportShownCellsChanged(CellBoard* board);
 // The cell the keyboard stands on in a focused board has the focus.
 void reportFocusedCell(CellBoard* board, int slot);
-// The description of the cell changed, or is to be said again: reported at once.
-void reportDescribedCell(CellBoard* board, int slot);
 
 // Says the text to assistive technology through the focused control: it becomes the
 // control's description (a cell board's: the first part of its current cell's) until

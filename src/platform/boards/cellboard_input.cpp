@@ -769,7 +769,7 @@ void CellBoard::announce(const QString& text) {
     if (before >= 0 && before != announced_)
         noteDescribed(before);
     if (announced_ >= 0)
-        accessibility::reportDescribedCell(this, announced_);
+        noteDescribed(announced_);
 }
 
 QString CellBoard::announcement(int slot) const {
