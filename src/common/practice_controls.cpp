@@ -1,6 +1,7 @@
 #include "practice_controls.h"
 
 #include "platform/controls/help.h"
+#include "runtime/translate.h"
 
 #include <array>
 
@@ -9,12 +10,14 @@ namespace common {
 ui::PracticeLayer* attachPractice(ui::Form& window, const PracticePlaces& places,
                                   const PracticeControls& controls) {
     using namespace ui;
+    // The access keys leave those of the menu bar (D, B, A, H), of "&Wiederholen" and
+    // "S&chließen" and of every window's stage buttons free.
     controls.mode = new CheckBox(places.parent, places.modeName, places.mode,
-                                 QStringLiteral("Übungsmodus: selbst rechnen"));
+                                 QStringLiteral("Übungs&modus: selbst rechnen"));
     controls.check = new BitButton(places.parent, places.checkName, places.check,
-                                   ButtonKind::Custom, QStringLiteral("Prüfen"));
+                                   ButtonKind::Custom, QStringLiteral("&Prüfen"));
     controls.solve = new BitButton(places.parent, places.solveName, places.solve,
-                                   ButtonKind::Custom, QStringLiteral("Lösung zeigen"));
+                                   ButtonKind::Custom, QStringLiteral("&Lösung zeigen"));
     controls.result =
         new Label(places.parent, places.resultName, places.result, {}, {.color = clNavy});
     controls.result->setWordWrap(true);
@@ -26,11 +29,14 @@ ui::PracticeLayer* attachPractice(ui::Form& window, const PracticePlaces& places
          "hellorange Felder (in einer Tabelle orange umrandet), die Sie selbst ausrechnen und "
          "eintippen. Gilt in allen drei Fenstern."},
         {places.checkName,
-         "Vergleicht jedes ausgefüllte Feld mit dem berechneten Wert: grün ist richtig, rot "
-         "falsch, leere Felder bleiben leer. In einem Text wird die erste falsche Stelle "
-         "markiert."},
-        {places.solveName, "Zeigt in jedem Feld, das noch nicht richtig ist, den berechneten "
-                           "Wert (grau) und beendet die Übung."},
+         i18n::tr("Vergleicht jedes ausgefüllte Feld mit dem berechneten Wert: grün mit Haken "
+                  "ist richtig, rot mit Kreuz falsch, leere Felder bleiben leer. In einem Text "
+                  "wird die erste falsche Stelle markiert. Tasten: Strg+Eingabe in jedem Feld "
+                  "des Fensters, Alt+P.")},
+        {places.solveName,
+         i18n::tr("Zeigt in jedem Feld, das noch nicht richtig ist, den berechneten Wert (grau) "
+                  "und beendet die Übung. Tasten: Strg+Umschalt+Eingabe in jedem Feld des "
+                  "Fensters, Alt+L.")},
         {places.resultName, "Was die letzte Prüfung gefunden hat."},
     }};
     setToolTips(window, toolTips);
