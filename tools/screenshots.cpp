@@ -6,7 +6,8 @@
 // (blank-window.png), the second page of the solution sheet of the example
 // "kurze-nachricht.vic" (worksheet.png), a chosen value with its operands framed and
 // its explanation (explanation.png), a checked exercise of practice mode
-// (practice.png), and of a class set of that example the first student's task sheet
+// (practice.png), the same window with "Hoher Kontrast" on (high-contrast.png), and of
+// a class set of that example the first student's task sheet
 // beside its Merkblatt (class-set-task.png) and the first page of the overview
 // (class-set-overview.png).
 //   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--screen WIDTHxHEIGHT]
@@ -26,6 +27,7 @@
 #include "main_window/key_grid.h"
 #include "platform/application/offscreen.h"
 #include "platform/controls/help.h"
+#include "platform/look/contrast.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "transposition_window/Unit2.h"
@@ -180,6 +182,15 @@ bool savePresentation(const QString& path) {
     return saved;
 }
 
+// The main window with "Hoher Kontrast" on, as the checked exercise left it: every
+// text at 7:1 or more, the checked cells with their ticks and crosses.
+bool saveHighContrast(const QString& path) {
+    ui::setHighContrast(true);
+    const bool saved = save(Form1, path);
+    ui::setHighContrast(false);
+    return saved;
+}
+
 // The main window's help dialog as F1 opens it.
 bool saveHelp(const QString& path) {
     if (auto* help = Form1->findChild<QAction*>(QStringLiteral("HelpAction")))
@@ -319,6 +330,7 @@ int main(int argc, char* argv[]) {
           saveBlankWindow(folder + QStringLiteral("/blank-window.png")) &&
           saveWorksheet(folder + QStringLiteral("/worksheet.png")) && saveClassSet(folder) &&
           saveExplanation(folder + QStringLiteral("/explanation.png")) &&
-          savePractice(folder + QStringLiteral("/practice.png"))));
+          savePractice(folder + QStringLiteral("/practice.png")) &&
+          saveHighContrast(folder + QStringLiteral("/high-contrast.png"))));
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "platform/application/settings.h"
+#include "platform/look/contrast.h"
 #include "platform/look/icon_files.h"
 #include "transposition_window/Unit2.h"
 
@@ -56,6 +57,10 @@ void UseInterfaceLanguage(std::optional<i18n::Language> chosen) {
     LoadQtTranslations();
 }
 
+void UseStoredLook() {
+    ui::setHighContrast(ui::Settings().highContrast());
+}
+
 // Once every window is built (opening may show the decoding window) and the event
 // loop runs.
 void OpenAtStart(const QString& path) {
@@ -69,6 +74,7 @@ void CreateWindows(ui::Application& application,
         if (created)
             created(name);
     };
+    UseStoredLook();
     application.CreateForm(Form1);
     // A window system takes the icon's pictures as the window is made: set at once,
     // they would be decoded before the first frame.

@@ -34,6 +34,9 @@ void SetInterfaceLanguage(std::optional<i18n::Language> chosen);
 // from the environment anew.
 void UseInterfaceLanguage(std::optional<i18n::Language> chosen = std::nullopt);
 
+// Shows the windows as the settings keep them: "Hoher Kontrast" on or off.
+void UseStoredLook();
+
 // Opens the exercise file in the main window once the event loop runs, as
 // "Öffnen…" does; a file that is refused is told in the "Achtung" box.
 void OpenAtStart(const QString& path);

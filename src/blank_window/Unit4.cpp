@@ -2,8 +2,10 @@
 // engine's (cipher::automaticBlanks); the window only lays it out.
 #include "Unit4.h"
 
+#include "platform/application/texts.h"
 #include "platform/boards/board_factory.h"
 #include "platform/controls/ansi.h"
+#include "platform/controls/tab_order.h"
 #include "runtime/runtime.h"
 
 ui::DeferredForm<TForm4> Form4;
@@ -26,7 +28,7 @@ const QString Taken = QStringLiteral(
 // The rules in navy.
 const FontLook RuleFont{.color = clNavy, .style = Bold};
 
-// One row of ten cells at the height `top` of the rank box.
+// One row of ten cells at the height `top` of its box.
 CellBlock rowCells(int top, QSize size, QRgb background, QRgb fontColor, CellText text) {
     return CellBlock{.rows = 1,
                      .columns = RowDigits,
@@ -65,6 +67,14 @@ TForm4::TForm4()
     Label1 = wrappedLabel(this, "Label1", {8, 296, 503, 32}, {.color = clMaroon, .style = Bold});
     FormCreate();
     addExplanations();
+    setTabOrderList(layoutOrder(*this));
+    setClosesOnEscape(true);
+}
+
+void TForm4::TakeKeyboard() {
+    showInFront();
+    activateWindow();
+    BlankRankCells->setFocus(Qt::TabFocusReason);
 }
 
 void TForm4::buildRankBox() {
@@ -91,17 +101,15 @@ void TForm4::buildResultBox() {
 }
 
 void TForm4::FormCreate() {
-    BlankHeadCells = buildBoard({"BlankHeadCells",
-                                 GroupBox1,
-                                 CellBoard::Kind::Panel,
-                                 {rowCells(20, {25, 20}, clYellow, clRed, countedFromOne())}});
-    BlankRowCells = buildBoard({"BlankRowCells",
-                                GroupBox1,
-                                CellBoard::Kind::Panel,
-                                {rowCells(46, {25, 25}, clWhite, clRed, fixedText(Unknown))}});
     CellBlock ranks = rowCells(76, {25, 25}, clNavy, clWhite, fixedText(Unknown));
     ranks.adjust = markChosen;
-    BlankRankCells = buildBoard({"BlankRankCells", GroupBox1, CellBoard::Kind::Panel, {ranks}});
+    BlankRankCells =
+        buildBoard({"BlankRankCells",
+                    GroupBox1,
+                    CellBoard::Kind::Panel,
+                    {rowCells(20, {25, 20}, clYellow, clRed, countedFromOne()),
+                     rowCells(46, {25, 25}, clWhite, clRed, fixedText(Unknown)), ranks}});
+    describeChosenRanks();
 
     CellBlock result = rowCells(22, {25, 25}, clMaroon, clYellow, fixedText(Unknown));
     result.columns = 2;
@@ -119,16 +127,27 @@ void TForm4::ShowBlanks(const cipher::Result<cipher::BlankRanking>& blanks) {
     const cipher::BlankRanking& ranking = *blanks;
     for (int i = 0; i < RowDigits; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        BlankRowCells->setText(i, ranking.lastRow.substr(k, 1));
-        BlankRankCells->setText(i, rtl::IntToStr(ranking.ranks[k]));
+        BlankRankCells->setText(DigitSlot + i, ranking.lastRow.substr(k, 1));
+        BlankRankCells->setText(RankSlot + i, rtl::IntToStr(ranking.ranks[k]));
     }
+    describeChosenRanks();
     BlankResultCells->setText(0, rtl::IntToStr(ranking.first));
     BlankResultCells->setText(1, rtl::IntToStr(ranking.second));
     Label1->setCaption(Taken);
 }
 
 void TForm4::showUnknown() {
-    for (CellBoard* cells : {BlankRowCells, BlankRankCells, BlankResultCells})
-        for (int slot = 0; slot < cells->count(); ++slot)
-            cells->setText(slot, Unknown);
+    for (int slot = DigitSlot; slot < BlankRankCells->count(); ++slot)
+        BlankRankCells->setText(slot, Unknown);
+    describeChosenRanks();
+    for (int slot = 0; slot < BlankResultCells->count(); ++slot)
+        BlankResultCells->setText(slot, Unknown);
+}
+
+// What the ranks' colours mark, in words: a new text clears a cell's description.
+void TForm4::describeChosenRanks() {
+    BlankRankCells->setCellDescription(RankSlot + FirstMarked,
+                                       ui::tr("Rang der 9. Ziffer: die 1. Fehlstelle"));
+    BlankRankCells->setCellDescription(RankSlot + FirstMarked + 1,
+                                       ui::tr("Rang der 10. Ziffer: die 2. Fehlstelle"));
 }

@@ -19,6 +19,8 @@ public:
     // The computation from the block's last row, or, while the key derivation has
     // left no block of fifty digits, why there is none yet (the cells show "?").
     void ShowBlanks(const cipher::Result<cipher::BlankRanking>& blanks);
+    // Opened from the keyboard the window takes it, on its first table.
+    void TakeKeyboard();
 
     // ---- layout
     ui::Label* StaticText1;  // the heading
@@ -34,9 +36,13 @@ public:
     ui::Label* Label1;       // where the positions went, or why there are none yet
 
     // ---- cell boards, built by FormCreate
-    ui::CellBoard* BlankHeadCells;   // 10: the positions 1 to 10 in the row
-    ui::CellBoard* BlankRowCells;    // 10: the block's last row
-    ui::CellBoard* BlankRankCells;   // 10: the ranks of its digits, the 9th and 10th marked
+    // One table of three rows of ten: the positions 1 to 10 in the row ("Stelle"), the
+    // block's last row ("Blockziffer") and the ranks of its digits ("Rangzahl"), the
+    // 9th and 10th marked.
+    ui::CellBoard* BlankRankCells;
+    static constexpr int PositionSlot = 0;
+    static constexpr int DigitSlot = 10;
+    static constexpr int RankSlot = 20;
     ui::CellBoard* BlankResultCells; // 2: the first and the second blank position
 
     void FormCreate();
@@ -46,6 +52,7 @@ private:
     void buildResultBox();
     void addExplanations(); // tooltips and the help page (Unit4Help.cpp)
     void showUnknown();
+    void describeChosenRanks();
 };
 
 // Built after the main window's first frame, or at the first access.

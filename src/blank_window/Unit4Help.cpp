@@ -2,17 +2,21 @@
 // rule, and the help page behind F1.
 #include "blank_window/Unit4.h"
 
+#include "platform/application/texts.h"
 #include "platform/controls/help.h"
 
 namespace {
 
 const ui::ToolTip ToolTips[] = {
-    {"BlankHeadCells", "Die Stellen 1 bis 10 der letzten Blockzeile; die 9. und die 10. Stelle "
-                       "bestimmen die Fehlstellen."},
-    {"BlankRowCells StaticText3",
+    {"BlankRankCells",
+     i18n::tr("Oben die Stellen 1 bis 10 der letzten Blockzeile, darunter ihre Ziffern aus "
+              "„Datum, Kennsatz Zufallszahl gültig?“, unten die Rangzahlen der Ziffern: die "
+              "kleinste Ziffer zuerst, 0 zählt als 10, gleiche Ziffern von links nach rechts. "
+              "Die Ränge der 9. und der 10. Ziffer sind markiert.")},
+    {"StaticText3",
      "Die letzte Zeile des 50-stelligen Blocks aus „Datum, Kennsatz Zufallszahl gültig?“, die "
      "unterste Zeile von „Abschließende Codegruppe Zahlenschlüssel“."},
-    {"BlankRankCells StaticText4 StaticText5",
+    {"StaticText4 StaticText5",
      "Die Rangzahlen der Blockziffern: die kleinste Ziffer zuerst, 0 zählt als 10, gleiche "
      "Ziffern von links nach rechts. Die Ränge der 9. und der 10. Ziffer sind markiert."},
     {"BlankResultCells StaticText6 StaticText7 StaticText8",
@@ -20,14 +24,12 @@ const ui::ToolTip ToolTips[] = {
      "Rang 10 wird als 0 geschrieben. Das Hauptfenster übernimmt sie."},
 };
 
-// The boards as a screen reader reads them: named by what they show.
+// The boards as a screen reader reads them: named by what they show, the rows of the
+// first by the captions beside them.
 void describeTables(TForm4& form) {
-    form.BlankHeadCells->setTableReading(
-        {.name = QStringLiteral("Stellen 1 bis 10 der letzten Blockzeile")});
-    form.BlankRowCells->setTableReading(
-        {.name = QStringLiteral("Letzte Zeile des 50-stelligen Blocks")});
     form.BlankRankCells->setTableReading(
-        {.name = QStringLiteral("Rangzahlen der letzten Blockzeile")});
+        {.name = ui::tr("Letzte Blockzeile mit ihren Rangzahlen"),
+         .rowNames = {ui::tr("Stelle"), ui::tr("Blockziffer"), ui::tr("Rangzahl")}});
     form.BlankResultCells->setTableReading({.name = QStringLiteral("Die zwei Fehlstellen")});
 }
 

@@ -110,10 +110,12 @@ ui::Demonstration* attachDemonstration(ui::Form& window, const DemonstrationPlac
     using namespace ui;
     controls.mode = new CheckBox(places.parent, places.modeName, places.mode, ui::tr("&Vorführen"));
     controls.play = new BitButton(places.parent, places.playName, places.play, ButtonKind::Custom,
-                                  ui::tr("Ab&spielen"));
+                                  ui::tr("Abspielen"));
     controls.speed = speedList(places.parent, places.speedName, places.speed);
     controls.view = new BitButton(places.viewParent, places.viewName, places.view,
-                                  ButtonKind::Custom, ui::tr("&Präsentationsansicht"));
+                                  ButtonKind::Custom, ui::tr("Präsentationsansicht"));
+    // No access keys: every letter of the two is another control's in one of the
+    // windows; F11 opens the view, Tab reaches both.
     controls.view->setShortcut(QKeySequence(Qt::Key_F11));
 
     const std::array<ToolTip, 4> toolTips{{

@@ -447,7 +447,7 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
     controls.line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     controls.line->setAccessibleName(ui::tr("Erklärung des gewählten Werts"));
     controls.hint = new BitButton(places.parent, places.hintName, places.hint, ButtonKind::Custom,
-                                  ui::tr("Tipp"));
+                                  ui::tr("T&ipp"));
     const std::array<ToolTip, 2> toolTips{{
         {places.lineName,
          i18n::trNoop(
@@ -470,7 +470,8 @@ ui::ExplainLayer* attachExplanations(ui::Form& window, const ExplanationPlaces& 
                      [source, layer] { source->hint(*layer); });
     if (practice != nullptr) {
         practice->setHintButton(controls.hint);
-        QObject::connect(practice, &PracticeLayer::changed, layer, &ExplainLayer::scheduleRefresh);
+        // At once, so that a cell's new mark and its new explanation are reported together.
+        QObject::connect(practice, &PracticeLayer::changed, layer, &ExplainLayer::refresh);
     } else {
         controls.hint->setEnabled(false);
     }

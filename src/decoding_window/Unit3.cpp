@@ -90,7 +90,6 @@ TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
     buildMessageBox();
     buildKeyMaterialBox();
     buildSteps();
-    setTabOrder();
     connectHandlers();
     // After the last step the decoded text is read, with the verdict as its description.
     setStageButtons({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7}, Memo5);
@@ -99,6 +98,7 @@ TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
     attachPractice();
     attachExplanations();
     attachDemonstration();
+    setTabOrder();
     addExplanations();
 }
 
@@ -154,24 +154,24 @@ void TForm3::buildSteps() {
         return wrappedLabel(GroupBox2, name, {x, y, width, 16}, boldCaption(clNavy));
     };
 
-    BitBtn2 = step("BitBtn2", 20, QStringLiteral("Kenngruppe herauslösen"));
+    BitBtn2 = step("BitBtn2", 20, QStringLiteral("&Kenngruppe herauslösen"));
     Label1 = new Label(GroupBox2, "Label1", QPoint{x + 360, 25}, {}, boldCaption(clRed));
     Label12 = caption("Label12", 50);
-    BitBtn3 = step("BitBtn3", 74, QStringLiteral("Schlüssel ableiten"));
+    BitBtn3 = step("BitBtn3", 74, QStringLiteral("&Schlüssel ableiten"));
     Label13 = caption("Label13", 104);
-    BitBtn4 = step("BitBtn4", 126, QStringLiteral("Tausch 2 rückgängig"));
+    BitBtn4 = step("BitBtn4", 126, QStringLiteral("Tausch &2 rückgängig"));
     Label14 = caption("Label14", 156);
     Memo2 = resultMemo(GroupBox2, "Memo2", {x, 174, width, 100}, clYellow, clBlack,
                        QStringLiteral("Text nach Tausch 2 rückgängig"));
-    BitBtn5 = step("BitBtn5", 284, QStringLiteral("Spalten-Transposition rückgängig"));
+    BitBtn5 = step("BitBtn5", 284, QStringLiteral("Spalten-T&ransposition rückgängig"));
     Label15 = caption("Label15", 314);
     Memo3 = resultMemo(GroupBox2, "Memo3", {x, 332, width, 100}, clYellow, clMaroon,
                        QStringLiteral("Codeziffern"));
-    BitBtn6 = step("BitBtn6", 442, QStringLiteral("Tabelle rückwärts anwenden"));
+    BitBtn6 = step("BitBtn6", 442, QStringLiteral("Tabelle rückwärts a&nwenden"));
     Label16 = wrappedLabel(GroupBox2, "Label16", {x, 470, width, 30}, boldCaption(clNavy));
     Memo4 = resultMemo(GroupBox2, "Memo4", {x, 502, width, 90}, clWhite, clNavy,
                        QStringLiteral("decodierter Text im Chiffrier-Alphabet"));
-    BitBtn7 = step("BitBtn7", 600, "Klartext");
+    BitBtn7 = step("BitBtn7", 600, "Klar&text");
     Label17 = caption("Label17", 630);
     Memo5 = resultMemo(GroupBox2, "Memo5", {x, 648, width, 100}, clGreen, clWhite, "Klartext");
     Label4 = wrappedLabel(GroupBox2, "Label4", {x, 756, width, 50}, boldCaption(clGreen));
@@ -181,10 +181,45 @@ void TForm3::buildSteps() {
 }
 
 void TForm3::setTabOrder() {
-    QWidget* const order[] = {Memo1, BitBtn2, BitBtn3, BitBtn4, Memo2, BitBtn5,
-                              Memo3, BitBtn6, Memo4,   BitBtn7, Memo5, BitBtn1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The table on the left, then the control box column by column: the message, the
+    // key material, the keys, the checkerboard, practice mode, the demonstration and
+    // "Schließen" with the presentation view; then the
+    // steps, each with the results it shows (the captions stand in the order for the
+    // fields practice mode puts in their place).
+    setTabOrderList({DecodeColumnHeads,
+                     DecodeKeyRow,
+                     DecodeRankRow,
+                     DecodeRowHeads,
+                     DecodeGrid,
+                     Memo1,
+                     Memo6,
+                     Label2,
+                     FirstKeyCells,
+                     Label3,
+                     SecondKeyCells,
+                     BoardDigitHeads,
+                     CheckerboardCells,
+                     CheckBox1,
+                     BitBtn8,
+                     BitBtn9,
+                     BitBtn10,
+                     CheckBox2,
+                     ComboBox1,
+                     BitBtn11,
+                     BitBtn1,
+                     BitBtn12,
+                     BitBtn2,
+                     IndicatorCells,
+                     Label1,
+                     BitBtn3,
+                     BitBtn4,
+                     Memo2,
+                     BitBtn5,
+                     Memo3,
+                     BitBtn6,
+                     Memo4,
+                     BitBtn7,
+                     Memo5});
 }
 
 void TForm3::connectHandlers() {

@@ -89,8 +89,8 @@ void describeTables(TForm3& form) {
         {.name = QStringLiteral("Spaltennummern der Decodier-Tabelle")});
     form.DecodeKeyRow->setTableReading(
         {.name = QStringLiteral("Schlüsselziffern der Decodier-Tabelle")});
-    form.DecodeRankRow->setTableReading(
-        {.name = QStringLiteral("Rangzahlen der Decodier-Tabelle")});
+    form.DecodeRankRow->setTableReading({.name = QStringLiteral("Rangzahlen der Decodier-Tabelle"),
+                                         .columnHeads = {{form.DecodeKeyRow, 0}}});
     form.DecodeRowHeads->setTableReading(
         {.name = QStringLiteral("Zeilennummern der Decodier-Tabelle")});
     form.IndicatorCells->setTableReading({.name = QStringLiteral("Kenngruppe")});

@@ -40,6 +40,7 @@ void TForm3::resetTables() {
     DecodeKeyRow->setHeadLabel({});
     DecodeRankRow->setHeadLabel({});
     GroupBox1->setTitle(QStringLiteral("Decodier-Tabelle"));
+    DecodeGrid->setAccessibleDescription({});
 }
 
 void TForm3::resetKeyCells() {
@@ -75,4 +76,5 @@ void TForm3::showTable(const std::string& cells, const std::string& key,
     DecodeKeyRow->setHeadLabel(QStringLiteral("Schlüsselziffer"));
     DecodeRankRow->setHeadLabel(QStringLiteral("Rang"));
     GroupBox1->setTitle(rowsCaption(name, rows));
+    DecodeGrid->setAccessibleDescription(GroupBox1->title());
 }

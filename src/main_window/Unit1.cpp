@@ -70,7 +70,7 @@ TForm1::TForm1()
 void TForm1::setTabOrder() {
     // As the window reads: the input side, the key material with the console and the
     // checkerboard, the output side, then the classroom strip below the workbench.
-    setTabOrderByLayout(*this);
+    setTabOrderList(layoutOrder(*this));
 }
 
 void TForm1::buildTitleStrip() {
@@ -94,7 +94,7 @@ void TForm1::buildInputSide() {
 
     // Upper row
     BitBtn2 = new BitButton(GroupBox1, "BitBtn2", {8, 303, 150, 26}, ButtonKind::OK,
-                            "Eingabetext bereinigen");
+                            "&Eingabetext bereinigen");
     BitBtn4 = new BitButton(GroupBox1, "BitBtn4", {164, 303, 160, 26}, ButtonKind::OK,
                             QStringLiteral("Fünfer-Gruppen schalten"));
     BitBtn4->setEnabled(false);
@@ -105,9 +105,11 @@ void TForm1::buildInputSide() {
     Edit2->setEnabled(false);
     UpDown1 = new SpinButton(GroupBox1, "UpDown1", {426, 303, 17, 26}, 0, 9, 8);
     UpDown1->setAccessibleName("1. Fehlstelle");
+    UpDown1->setCompanion(Edit2);
     CheckBox1 = new CheckBox(GroupBox1, "CheckBox1", {452, 306, 184, 20},
                              "Fehlstellen automatisch berechnen",
                              {"Times New Roman", 8, clRed, Bold | Italic});
+    CheckBox1Press = new PressWatch(CheckBox1);
     StaticText11 = new Label(GroupBox1, "StaticText11", QPoint{452, 331},
                              QStringLiteral("... fünstellige Zufallszahl:"));
 
@@ -129,6 +131,7 @@ void TForm1::buildInputSide() {
     UpDown2 = new SpinButton(this, "UpDown2", {GroupBox1Origin + QPoint{426, 346}, QSize{17, 26}},
                              0, 9, 9);
     UpDown2->setAccessibleName("2. Fehlstelle");
+    UpDown2->setCompanion(Edit3);
     ComboBox2 =
         new ComboBox(GroupBox1, "ComboBox2", {452, 346, 84, 24}, utf8List(presets::RandomNumbers),
                      utf8(presets::DefaultRandomNumber), courier10Bold);
@@ -142,6 +145,7 @@ void TForm1::buildInputSide() {
     UpDown6 = new SpinButton(GroupBox1, "UpDown6", {652, 346, 17, 24}, 10, 25,
                              presets::DefaultAgentNumber);
     UpDown6->setAccessibleName("Agenten-Kennzahl");
+    UpDown6->setCompanion(Edit5);
     StaticText16 = new Label(GroupBox1, "StaticText16", QPoint{674, 352}, "... Agenten-Kennzahl:");
 }
 
@@ -164,18 +168,21 @@ void TForm1::buildControlSide() {
     Edit7->setEnabled(false);
     UpDown3 = new SpinButton(GroupBox4, "UpDown3", {570, 18, 15, 22}, 1, 31, presets::DefaultDay);
     UpDown3->setAccessibleName("Tag des Datums");
+    UpDown3->setCompanion(Edit7);
     Edit8 = new Edit(GroupBox4, "Edit8", {588, 18, 26, 22}, twoDigits(presets::DefaultMonth),
                      courier10Bold);
     Edit8->setAccessibleName("Monat des Datums");
     Edit8->setEnabled(false);
     UpDown4 = new SpinButton(GroupBox4, "UpDown4", {614, 18, 15, 22}, 1, 12, presets::DefaultMonth);
     UpDown4->setAccessibleName("Monat des Datums");
+    UpDown4->setCompanion(Edit8);
     Edit9 = new Edit(GroupBox4, "Edit9", {632, 18, 41, 22}, QString::number(presets::DefaultYear),
                      courier10Bold);
     Edit9->setAccessibleName("Jahr des Datums");
     UpDown5 =
         new SpinButton(GroupBox4, "UpDown5", {673, 18, 15, 22}, 0, 2030, presets::DefaultYear);
     UpDown5->setAccessibleName("Jahr des Datums");
+    UpDown5->setCompanion(Edit9);
     StaticText14 = new Label(GroupBox4, "StaticText14", QPoint{692, 12}, "sechstelliges Datum");
     Label7 =
         new Label(GroupBox4, "Label7", QPoint{692, 27}, {}, {"Courier New", 10, clGreen, Bold});
@@ -198,14 +205,14 @@ void TForm1::buildConsole() {
     BitBtn3 = new BitButton(GroupBox5, "BitBtn3", {8, 18, 114, 25}, ButtonKind::Retry);
     BitBtn1 = new BitButton(GroupBox5, "BitBtn1", {127, 18, 114, 25}, ButtonKind::Close);
     BitBtn6 = new BitButton(GroupBox5, "BitBtn6", {8, 46, 233, 25}, ButtonKind::All,
-                            QStringLiteral("Datum, Kennsatz Zufallszahl gültig?"));
+                            QStringLiteral("Datum, Kennsatz &Zufallszahl gültig?"));
     BitBtn6->setEnabled(false);
-    Button1 = new Button(GroupBox5, "Button1", {8, 74, 114, 25}, "Keyword anwenden");
+    Button1 = new Button(GroupBox5, "Button1", {8, 74, 114, 25}, "&Keyword anwenden");
     Button1->setEnabled(false);
-    Button2 = new Button(GroupBox5, "Button2", {127, 74, 114, 25}, "ENCODING");
+    Button2 = new Button(GroupBox5, "Button2", {127, 74, 114, 25}, "E&NCODING");
     Button2->setEnabled(false);
     BitBtn7 = new BitButton(GroupBox5, "BitBtn7", {8, 102, 233, 25}, ButtonKind::All,
-                            "Transpositionstabelle erstellen");
+                            "&Transpositionstabelle erstellen");
     BitBtn7->setEnabled(false);
     RadioGroup1 = new RadioGroup(
         GroupBox5, "RadioGroup1", {8, 132, 233, 78}, "Arbeitsrichtung",

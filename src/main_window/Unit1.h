@@ -67,6 +67,7 @@ public:
     ui::Edit* Edit3; // second blank position, shown
     ui::SpinButton* UpDown2;
     ui::CheckBox* CheckBox1;
+    ui::PressWatch* CheckBox1Press; // whether the box was ticked from the keyboard
     ui::Label* StaticText11;
     ui::ComboBox* ComboBox2; // the five-digit random number
     ui::Label* StaticText12;
@@ -175,6 +176,7 @@ public:
     QMenu* FileMenu;      // "Datei"
     QMenu* PracticeMenu;  // "Übung"
     QMenu* ViewMenu;      // "Ansicht"
+    QAction* CheckBox4;   // "Hoher Kontrast" in "Ansicht": every window at 7:1 or more
     QMenu* ComboBox5;     // "Sprache / Language" in "Ansicht": the interface language
     QMenu* HelpMenu;      // "Hilfe"
     QAction* TitleAction; // "Titel und Aufgabe…": the exercise's title and task (Edit10, Edit11)

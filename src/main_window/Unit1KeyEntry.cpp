@@ -65,11 +65,15 @@ void TForm1::FormDateRule() {
 }
 
 void TForm1::CheckBox1Click() {
+    const bool byKeyboard = CheckBox1Press->takeKeyboard();
     if (CheckBox1->isChecked()) {
         UpDown1->setEnabled(false);
         UpDown2->setEnabled(false);
         takeAutomaticBlanks();
-        Form4->show();
+        if (byKeyboard)
+            Form4->TakeKeyboard();
+        else
+            Form4->show();
     } else {
         UpDown1->setEnabled(true);
         UpDown2->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "platform/application/application.h"
 #include "platform/application/settings.h"
 #include "platform/application/texts.h"
+#include "platform/look/contrast.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,12 +23,14 @@ using namespace ui;
 
 namespace {
 
-// A menu entry that presses `button`; the button's shortcut shows beside the entry but
-// stays the button's, so that the key is not claimed twice.
-QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button) {
+// A menu entry that presses `button`; the key that presses it (`key`, else the button's
+// shortcut) shows beside the entry but stays the button's or the window's, so that the
+// key is not claimed twice.
+QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
+                  const QKeySequence& key = {}) {
     QString shown = text;
-    if (!button->shortcut().isEmpty())
-        shown += QLatin1Char('\t') + button->shortcut().toString(QKeySequence::NativeText);
+    if (const QKeySequence told = key.isEmpty() ? button->shortcut() : key; !told.isEmpty())
+        shown += QLatin1Char('\t') + told.toString(QKeySequence::NativeText);
     QAction* action = menu->addAction(shown);
     action->setObjectName(QLatin1String(name));
     QObject::connect(action, &QAction::triggered, button, &QAbstractButton::click);
@@ -101,6 +104,21 @@ QMenu* languageMenu(QMenu* view) {
     return menu;
 }
 
+// "Hoher Kontrast": every window at once, kept for the next start.
+QAction* highContrastEntry(QMenu* view) {
+    QAction* entry = view->addAction(ui::tr("&Hoher Kontrast"));
+    entry->setObjectName(QStringLiteral("CheckBox4"));
+    entry->setCheckable(true);
+    entry->setChecked(highContrast());
+    QObject::connect(entry, &QAction::toggled, view, [](bool on) {
+        guarded([on] {
+            setHighContrast(on);
+            Settings().setHighContrast(on);
+        });
+    });
+    return entry;
+}
+
 } // namespace
 
 void TForm1::buildMenuBar() {
@@ -124,8 +142,9 @@ void TForm1::buildMenuBar() {
     PracticeMenu = MainMenu->addMenu(ui::tr("Ü&bung"));
     PracticeMenu->setObjectName(QStringLiteral("PracticeMenu"));
     ticking(PracticeMenu, "PracticeModeAction", ui::tr("Ü&bungsmodus: selbst rechnen"), CheckBox2);
-    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10);
-    pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11);
+    pressing(PracticeMenu, "PracticeCheckAction", ui::tr("&Prüfen"), BitBtn10, checkKeys().front());
+    pressing(PracticeMenu, "PracticeSolveAction", ui::tr("&Lösung zeigen"), BitBtn11,
+             solutionKeys().front());
     pressing(PracticeMenu, "PracticeHintAction", ui::tr("&Tipp"), BitBtn16);
     PracticeMenu->addSeparator();
     ticking(PracticeMenu, "PracticeDemoAction", ui::tr("&Vorführen"), CheckBox3);
@@ -139,6 +158,7 @@ void TForm1::buildMenuBar() {
     ViewMenu->addSeparator();
     pressing(ViewMenu, "ViewPresentationAction", ui::tr("&Präsentationsansicht"), BitBtn18);
     ViewMenu->addSeparator();
+    CheckBox4 = highContrastEntry(ViewMenu);
     ComboBox5 = languageMenu(ViewMenu);
 
     HelpMenu = MainMenu->addMenu(ui::tr("&Hilfe"));

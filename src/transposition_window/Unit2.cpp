@@ -42,13 +42,13 @@ TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
     Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 929});
     GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 905}, "Transpositios-Chiffrierung");
     buildControlBox();
-    setTabOrder();
     connectHandlers();
     setStageButtons({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn7});
     FormCreate();
     attachPractice();
     attachExplanations();
     attachDemonstration();
+    setTabOrder();
     addExplanations();
 }
 
@@ -57,12 +57,12 @@ void TForm2::buildControlBox() {
     auto* box = GroupBox2;
 
     BitBtn2 = new BitButton(box, "BitBtn2", {8, 24, 209, 25}, ButtonKind::All,
-                            "Transpositions-Keys abholen");
+                            "&Transpositions-Keys abholen");
     Edit1 = new Edit(box, "Edit1", {8, 56, 209, 24}, {}, courier13Bold);
     Edit1->setAccessibleName(QStringLiteral("erster Transpositionsschlüssel"));
     Edit2 = new Edit(box, "Edit2", {8, 88, 209, 24}, {}, courier13Bold);
     Edit2->setAccessibleName(QStringLiteral("zweiter Transpositionsschlüssel"));
-    BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK, "Codesatz abholen");
+    BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK, "C&odesatz abholen");
     StaticText3 = new Label(box, "StaticText3", QPoint{8, 152}, "Basis-Codesatz");
     Memo1 = new Memo(box, "Memo1", {8, 168, 209, 153}, courier13Bold);
     Memo1->setAccessibleName("Basis-Codesatz");
@@ -98,12 +98,12 @@ void TForm2::buildControlBox() {
     StaticText5 = new Label(box, "StaticText5", QPoint{248, 184},
                             "... Zeilenzahl erster Transpositions-Key:");
     Label3 = new Label(box, "Label3", QPoint{440, 184}, "???", boldCaption(clRed));
-    BitBtn4 =
-        new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK, "Spalten-Transposition");
+    BitBtn4 = new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK,
+                            "&Spalten-Transposition");
     BitBtn6 = new BitButton(box, "BitBtn6", {232, 240, 225, 25}, ButtonKind::OK,
                             QStringLiteral("Fünfer-Gruppen erste Transposition"));
     BitBtn5 = new BitButton(box, "BitBtn5", {232, 272, 225, 25}, ButtonKind::OK,
-                            "Dreiecks-Spaltentausch");
+                            "D&reiecks-Spaltentausch");
     StaticText8 =
         new Label(box, "StaticText8", QPoint{232, 304}, "Zeichenzahl Codesatz vor Tausch 2:");
     Label6 = new Label(box, "Label6", QPoint{440, 304}, "???", boldCaption(clGreen));
@@ -114,18 +114,42 @@ void TForm2::buildControlBox() {
     StaticText10 = legend(GroupBox3, "StaticText10", QPoint{8, 162},
                           QStringLiteral("Dreiecksfelder der zweiten Tabelle"), clMaroon, clWhite);
     BitBtn7 = new BitButton(box, "BitBtn7", {232, 872, 225, 25}, ButtonKind::All,
-                            "Gegenprobe: decodieren");
+                            "&Gegenprobe: decodieren");
 
     for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
         step->setEnabled(false);
 }
 
 void TForm2::setTabOrder() {
-    // The designed order within the control box; static texts take no focus.
-    QWidget* const order[] = {BitBtn1, BitBtn2, Edit1,   Edit2, BitBtn3, Memo1, BitBtn4,
-                              BitBtn5, Edit3,   BitBtn6, Memo3, Memo2,   Edit4, BitBtn7};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The boards as they stand on the left, then the designed order within the control
+    // box; practice mode and "Tipp", then the demonstration, below the texts, before
+    // "Gegenprobe: decodieren".
+    setTabOrderList({TranspositionColumnHeads,
+                     TranspositionKeyRow,
+                     TranspositionRowHeads,
+                     TranspositionGrid,
+                     BitBtn1,
+                     BitBtn2,
+                     Edit1,
+                     Edit2,
+                     BitBtn3,
+                     Memo1,
+                     BitBtn4,
+                     BitBtn5,
+                     Edit3,
+                     BitBtn6,
+                     Memo3,
+                     Memo2,
+                     Edit4,
+                     BitBtn12,
+                     CheckBox1,
+                     BitBtn8,
+                     BitBtn9,
+                     BitBtn10,
+                     CheckBox2,
+                     ComboBox1,
+                     BitBtn11,
+                     BitBtn7});
 }
 
 void TForm2::connectHandlers() {

@@ -58,8 +58,10 @@ void describeTables(TForm2& form) {
         {.name = QStringLiteral("Transpositionstabelle"),
          .rowHeads = {{form.TranspositionRowHeads, 0}},
          .columnHeads = {{form.TranspositionKeyRow, 0}, {form.TranspositionColumnHeads, 0}}});
+    // The ranks of the transposition are read under the key digit they rank.
     form.TranspositionColumnHeads->setTableReading(
-        {.name = QStringLiteral("Spaltennummern, nach der Transposition Rangzahlen")});
+        {.name = QStringLiteral("Spaltennummern, nach der Transposition Rangzahlen"),
+         .columnHeads = {{form.TranspositionKeyRow, 0}}});
     form.TranspositionKeyRow->setTableReading({.name = QStringLiteral("Schlüsselzeile")});
     form.TranspositionRowHeads->setTableReading(
         {.name = QStringLiteral("Zeilennummern der Tabelle")});

@@ -122,6 +122,7 @@ void TForm2::ResetToStart() {
         caption->setCaption(QStringLiteral("???"));
     for (Label* caption : {Label7, Label8})
         caption->setCaption({});
+    TranspositionGrid->setAccessibleDescription({});
     for (Edit* edit : {Edit1, Edit2, Edit3, Edit4})
         edit->clear();
     for (Memo* memo : {Memo1, Memo2, Memo3})
@@ -200,6 +201,7 @@ void TForm2::placeCodeText(const std::string& code, int width) {
     const int rows = common::tableRows(LaidOutText.size(), width);
     Label7->setCaption(rows > GridRows ? rowsCaption(QStringLiteral("erste Tabelle"), rows)
                                        : QString());
+    TranspositionGrid->setAccessibleDescription(Label7->text());
 }
 
 void TForm2::BitBtn4Click() {
@@ -354,6 +356,7 @@ void TForm2::showSecondTable(const std::string& key, const cipher::DisruptedTabl
         TranspositionColumnHeads->setCellVisible(column, used);
     }
     Label7->setCaption(rowsCaption(QStringLiteral("zweite Tabelle"), table.rows));
+    TranspositionGrid->setAccessibleDescription(Label7->text());
 }
 
 // The second transposition's output in groups of five with the indicator group.

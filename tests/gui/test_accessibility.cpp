@@ -8,6 +8,7 @@
 #include "cipher/transposition.h"
 #include "platform/boards/cellboard.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
@@ -128,7 +129,7 @@ private slots:
         row("TranspositionKeyRow", "Schlüsselzeile", 1, 50);
         row("DecodeGrid", "Decodier-Tabelle", 50, 50);
         row("FirstKeyCells", "erster Transpositionsschlüssel mit Rangzahlen", 4, 25);
-        row("BlankRankCells", "Rangzahlen der letzten Blockzeile", 1, 10);
+        row("BlankRankCells", "Letzte Blockzeile mit ihren Rangzahlen", 3, 10);
         row("BlankResultCells", "Die zwei Fehlstellen", 1, 2);
     }
     void everyBoardIsATableNamedByWhatItShows() {
@@ -464,6 +465,102 @@ private slots:
         QCOMPARE(accessible(Form1->StatusBar1)->role(), QAccessible::StatusBar);
         QCOMPARE(accessible(Form1->StatusBar1)->text(QAccessible::Name),
                  QStringLiteral("Statusleiste"));
+    }
+
+    // A group box is named by its own title, also inside another box, and an empty
+    // label by nothing.
+    void groupBoxesAreNamedByTheirOwnTitles_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("name");
+        const auto row = [](const char* window, const char* box, const char* name) {
+            QTest::addRow("%s.%s", window, box) << window << box << QString::fromUtf8(name);
+        };
+        row("Form1", "GroupBox4", "Ablaufsteuerung");
+        row("Form1", "GroupBox5", "Bedienkonsole");
+        row("Form1", "RadioGroup1", "Arbeitsrichtung");
+        row("Form1", "GroupBox8", "Mathematische Grundwerte");
+        row("Form1", "GroupBox10", "Abschließende Codegruppe Zahlenschlüssel");
+        row("Form2", "GroupBox4", "Transpositions-Chiffre - Spaltentransposition");
+        row("Form2", "GroupBox3", "Encription-Code");
+        row("Form3", "GroupBox3", "Schlüsselmaterial aus dem Hauptfenster");
+        row("Form4", "GroupBox2", "Die Fehlstellen der VIC-Code-Tabelle");
+    }
+    void groupBoxesAreNamedByTheirOwnTitles() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, name);
+        QAccessibleInterface* read = accessible(formNamed(window)->findChild<QGroupBox*>(box));
+        QCOMPARE(read->text(QAccessible::Name), name);
+        QCOMPARE(read->role(), QAccessible::Grouping);
+    }
+
+    // The main window is a frame, the others dialogs; inside them no frame is left
+    // unnamed, no label says a box's title in place of its own empty text.
+    void windowsAreFramesAndDialogsWithNoUnnamedFrameInside() {
+        runTranspositionKeys();
+        for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4}) {
+            QAccessibleInterface* window = accessible(form);
+            QCOMPARE(window->role(), form == Form1 ? QAccessible::Window : QAccessible::Dialog);
+            QCOMPARE(window->text(QAccessible::Name), form->windowTitle());
+            std::vector<QAccessibleInterface*> open{window};
+            while (!open.empty()) {
+                QAccessibleInterface* node = open.back();
+                open.pop_back();
+                const QString where = form->objectName() + '.' +
+                                      (node->object() ? node->object()->objectName() : "cell");
+                QVERIFY2(node->role() != QAccessible::Border ||
+                             !node->text(QAccessible::Name).isEmpty(),
+                         qPrintable(where));
+                if (const auto* label = qobject_cast<const QLabel*>(node->object());
+                    label && label->text().isEmpty() && label->accessibleName().isEmpty())
+                    QVERIFY2(node->text(QAccessible::Name).isEmpty(), qPrintable(where));
+                if (node->tableInterface() == nullptr) // cells are no frames
+                    for (int i = 0; i < node->childCount(); ++i)
+                        if (QAccessibleInterface* child = node->child(i))
+                            open.push_back(child);
+            }
+        }
+    }
+
+    // The blank window's rows are one table headed "Stelle", "Blockziffer", "Rangzahl";
+    // the ranks that give the blanks say so in words, not by their colour alone.
+    void theBlankWindowReadsItsRowsAndMarksTheChosenRanks() {
+        Form1->CheckBox1->click();
+        runMainStages();
+        QAccessibleTableInterface* table = tableOf(Form4->BlankRankCells);
+        QCOMPARE(table->rowDescription(0), QStringLiteral("Stelle"));
+        QCOMPARE(table->rowDescription(1), QStringLiteral("Blockziffer"));
+        QCOMPARE(table->rowDescription(2), QStringLiteral("Rangzahl"));
+        QStringList descriptions;
+        for (int column = 0; column < 10; ++column)
+            descriptions << table->cellAt(2, column)->text(QAccessible::Description);
+        QCOMPARE(descriptions.mid(0, 8), QStringList(8, QString()));
+        QCOMPARE(descriptions.mid(8), (QStringList{"Rang der 9. Ziffer: die 1. Fehlstelle",
+                                                   "Rang der 10. Ziffer: die 2. Fehlstelle"}));
+        QCOMPARE(table->cellAt(2, 8)->text(QAccessible::Name), QStringLiteral("5"));
+    }
+
+    // The ranks over the transposition table, an exercise in practice mode, are read
+    // under the key digit they rank; a table longer than the grid says how long it is.
+    void theRanksAreHeadedByTheKeyAndALongTableSaysItsLength() {
+        runTranspositionKeys();
+        Form2->BitBtn3->click();
+        Form2->BitBtn4->click();
+        QAccessibleTableCellInterface* rank =
+            tableOf(Form2->TranspositionColumnHeads)->cellAt(0, 2)->tableCellInterface();
+        QCOMPARE(rank->columnHeaderCells().size(), qsizetype{1});
+        QCOMPARE(nameOf(rank->columnHeaderCells().front()), Form2->Edit1->text().mid(2, 1));
+        QCOMPARE(tableOf(Form2->TranspositionColumnHeads)->columnDescription(2),
+                 QStringLiteral("Spalte 3 (Schlüsselziffer %1)").arg(Form2->Edit1->text()[2]));
+
+        Form1->OpenExample(QStringLiteral(":/examples/lange-nachricht.vic"));
+        runTranspositionKeys();
+        for (QAbstractButton* step : {Form2->BitBtn3, Form2->BitBtn4, Form2->BitBtn5})
+            step->click(); // a second table of more than 50 rows
+        QVERIFY(Form2->Label7->text().endsWith(QStringLiteral("gezeigt werden die ersten 50")));
+        QCOMPARE(accessible(Form2->TranspositionGrid)->text(QAccessible::Description),
+                 Form2->Label7->text());
     }
 
     // None is left with its group box's caption (or nothing) as its name.

@@ -3,16 +3,27 @@
 // screens with more than one device pixel per layout pixel.
 #include "gui_support.h"
 
+#include "support/stage_walk.h"
+
+#include "platform/application/settings.h"
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/focus_frame.h"
+#include "platform/controls/tab_order.h"
 #include "platform/look/colors.h"
+#include "platform/look/contrast.h"
 #include "platform/look/icon_files.h"
 #include "platform/look/style.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
@@ -50,12 +61,32 @@ ui::Cell panel(int left, int width) {
     return cell;
 }
 
+// The texts a control shows and what they stand on, as its palette gives them.
+std::vector<std::pair<QPalette::ColorRole, QPalette::ColorRole>>
+textRolesOf(const QWidget* widget) {
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
+        return {{QPalette::Text, QPalette::Base}};
+    if (qobject_cast<const QPushButton*>(widget))
+        return {{QPalette::ButtonText, QPalette::Button}};
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
+        qobject_cast<const QAbstractButton*>(widget))
+        return {{QPalette::WindowText, QPalette::Window}};
+    return {};
+}
+
 } // namespace
 
 class AppearanceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The tests' own settings, off again for the next test whatever one left.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() {
+        ui::Settings().setHighContrast(false);
+        ui::setHighContrast(false);
+    }
+
     void mainAndTranspositionWindowCarryTheProgramIcon() {
         Windows windows;
         for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
@@ -247,6 +278,172 @@ private slots:
         QCOMPARE(pixel(10, 4), untouched);
         QCOMPARE(pixel(11 + last, 4), untouched);
         QCOMPARE(pixel(12, 4), ui::clBtnHighlight);
+    }
+
+    // ---- Contrast
+
+    // A pair is made readable at the ratio asked, as little changed as that needs, and
+    // a pair that reads already stays as it is.
+    void aPairIsMadeReadableAtTheRatioAsked_data() {
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("red on navy") << ui::clNavy << ui::clRed << 7.0 << false;
+        QTest::newRow("green on navy") << ui::clNavy << ui::clGreen << 7.0 << false;
+        QTest::newRow("red on the window face") << ui::clBtnFace << ui::clRed << 7.0 << false;
+        QTest::newRow("yellow on navy") << ui::clNavy << ui::clYellow << 7.0 << true;
+        QTest::newRow("yellow on green") << ui::clGreen << ui::clYellow << 7.0 << false;
+        QTest::newRow("black on red") << ui::clRed << ui::clBlack << 7.0 << false;
+        QTest::newRow("grey on grey, disabled")
+            << ui::clBtnFace << qRgb(190, 190, 190) << 4.5 << false;
+        QTest::newRow("white on white") << ui::clWhite << ui::clWhite << 7.0 << false;
+        QTest::newRow("black on white") << ui::clWhite << ui::clBlack << 21.0 << true;
+    }
+    void aPairIsMadeReadableAtTheRatioAsked() {
+        QFETCH(QRgb, background);
+        QFETCH(QRgb, text);
+        QFETCH(double, ratio);
+        QFETCH(bool, kept);
+        const ui::ColourPair made = ui::readablePair(background, text, ratio);
+        QVERIFY2(ui::contrastRatio(made.background, made.text) >= ratio,
+                 qPrintable(QString::number(ui::contrastRatio(made.background, made.text))));
+        QCOMPARE(made == (ui::ColourPair{background, text}), kept);
+        // A red text stays red, darker or lighter.
+        if (text == ui::clRed && !kept)
+            QVERIFY(qRed(made.text) > qGreen(made.text) && qGreen(made.text) == qBlue(made.text));
+    }
+
+    // Where no colour is given, what the program chose reads at 4.5:1 or more: the
+    // exercise marks, the explanation line; the focus frame stands out at 3:1.
+    void theColoursLeftOpenReadAtLeast4_5To1_data() {
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<QRgb>("foreground");
+        QTest::addColumn<double>("ratio");
+        for (const auto& [name, mark] : {std::pair{"open exercise", ui::CellMark::Open},
+                                         {"right", ui::CellMark::Right},
+                                         {"wrong", ui::CellMark::Wrong},
+                                         {"shown", ui::CellMark::Shown}}) {
+            const ui::MarkColours look = ui::markColours(mark);
+            QTest::newRow(name) << look.background << look.text << 4.5;
+        }
+        QTest::newRow("explanation line") << ui::clBtnFace << ui::clNavy << 4.5;
+        QTest::newRow("focus frame on the window face")
+            << ui::clBtnFace << ui::FocusFrameColour << 3.0;
+        QTest::newRow("focus frame on a navy cell") << ui::clNavy << ui::clWhite << 3.0;
+    }
+    void theColoursLeftOpenReadAtLeast4_5To1() {
+        QFETCH(QRgb, background);
+        QFETCH(QRgb, foreground);
+        QFETCH(double, ratio);
+        QVERIFY2(ui::contrastRatio(background, foreground) >= ratio,
+                 qPrintable(QString::number(ui::contrastRatio(background, foreground))));
+    }
+
+    // "Hoher Kontrast" shows every cell of every board and every text of every window at
+    // 7:1 or more (a disabled one at 4.5:1), computed from the colours the windows show
+    // after a whole run and in a checked exercise; switched off, every colour is the
+    // window's own again.
+    void highContrastShowsEveryTextAt7To1OrMore() {
+        Windows windows;
+        support::runEncryption();
+        support::runCounterCheck();
+        Form1->CheckBox2->click();
+        Form1->BitBtn3->click();
+        Form1->BitBtn2->click();
+        Form1->BitBtn10->click();
+        const QRgb ownRed = Form1->StaticText20->palette().color(QPalette::WindowText).rgb();
+        Form1->CheckBox4->trigger();
+        QVERIFY(ui::highContrast());
+        for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3, Form4}) {
+            for (const ui::CellBoard* board : form->findChildren<ui::CellBoard*>())
+                for (int slot = 0; slot < board->count(); ++slot) {
+                    if (board->shownText(slot).isEmpty() || !board->isCellVisible(slot))
+                        continue;
+                    const ui::ColourPair shown = board->shownColours(slot);
+                    QVERIFY2(
+                        ui::contrastRatio(shown.background, shown.text) >= 7.0,
+                        qPrintable(QStringLiteral("%1 %2").arg(board->objectName()).arg(slot)));
+                }
+            for (const QWidget* widget : form->findChildren<QWidget*>())
+                for (const auto& [text, background] : textRolesOf(widget))
+                    for (const auto group : {QPalette::Active, QPalette::Disabled}) {
+                        const QPalette& colours = widget->palette();
+                        const double ratio =
+                            ui::contrastRatio(colours.color(group, text).rgb(),
+                                              colours.color(group, background).rgb());
+                        QVERIFY2(ratio >= (group == QPalette::Active ? 7.0 : 4.5),
+                                 qPrintable(form->objectName() + '.' + widget->objectName() +
+                                            QStringLiteral(" %1 %2 %3 %4")
+                                                .arg(ratio)
+                                                .arg(group)
+                                                .arg(colours.color(group, text).name(),
+                                                     colours.color(group, background).name())));
+                    }
+        }
+        Form1->CheckBox4->trigger();
+        QVERIFY(!ui::highContrast());
+        QCOMPARE(Form1->StaticText20->palette().color(QPalette::WindowText).rgb(), ownRed);
+        QCOMPARE(Form1->StaticText20->palette().color(QPalette::WindowText).rgb(), ui::clRed);
+    }
+
+    // The setting is kept in the settings beside the language, for the next start.
+    void highContrastIsKeptForTheNextStart() {
+        auto windows = std::make_unique<Windows>();
+        QVERIFY(!Form1->CheckBox4->isChecked());
+        Form1->CheckBox4->trigger();
+        QVERIFY(ui::Settings().highContrast());
+        windows.reset();
+        windows = std::make_unique<Windows>();
+        QVERIFY(ui::highContrast());
+        QVERIFY(Form1->CheckBox4->isChecked());
+        Form1->CheckBox4->trigger();
+        QVERIFY(!ui::Settings().highContrast());
+        QVERIFY(!ui::highContrast());
+    }
+
+    // ---- The focus
+
+    // The focused control of every window is framed outside: two pixels black, then a
+    // white line, above its neighbours; a focused board's cell is framed as well, two
+    // pixels wide at the smallest zoom too.
+    void theFocusFrameSurroundsTheFocusedControlAndCell() {
+        Windows windows;
+        for (ui::Form* form : std::initializer_list<ui::Form*>{Form1, Form2, Form3}) {
+            showActive(form);
+            for (QWidget* control : form->tabOrderList()) {
+                if (!ui::takesTab(control) || !control->isVisible() || !control->isEnabled())
+                    continue;
+                control->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                const QImage picture = form->grab().toImage();
+                const QRect area(control->mapTo(form, QPoint()), control->size());
+                const QString name = form->objectName() + '.' + control->objectName();
+                for (const auto& [outside, colour] : {std::pair{3, ui::FocusFrameColour},
+                                                      {2, ui::FocusFrameColour},
+                                                      {1, ui::clWhite}}) {
+                    const QPoint left(area.left() - outside, area.center().y());
+                    const QPoint top(area.center().x(), area.top() - outside);
+                    for (const QPoint at : {left, top})
+                        if (picture.rect().contains(at))
+                            QVERIFY2(picture.pixel(at) ==
+                                         qRgb(qRed(colour), qGreen(colour), qBlue(colour)),
+                                     qPrintable(name));
+                }
+            }
+        }
+        showActive(Form1);
+        Form1->setZoom(50);
+        ui::CellBoard* board = Form1->KeyWorkCells;
+        QCOMPARE(board->frameWidth(), 2);
+        board->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage cells = board->grab().toImage();
+        const QRect cell = board->cellArea(board->chosenCell());
+        const int middle = cell.center().y();
+        QCOMPARE(cells.pixel(cell.left(), middle), qRgb(0, 0, 0));
+        QCOMPARE(cells.pixel(cell.left() + 1, middle), qRgb(0, 0, 0));
+        QCOMPARE(cells.pixel(cell.left() + 2, middle), qRgb(255, 255, 255));
     }
 };
 

@@ -82,8 +82,8 @@ private slots:
         QVERIFY(!Form1->UpDown1->isEnabled() && !Form1->UpDown2->isEnabled());
         QVERIFY(Form4->isVisible());
         QCOMPARE(cellTexts(Form1->KeyBlockCells, 50, 10), StartRow);
-        QCOMPARE(cellTexts(Form4->BlankRowCells), StartRow);
-        QCOMPARE(cellTexts(Form4->BlankRankCells), StartRanks);
+        QCOMPARE(cellTexts(Form4->BlankRankCells, TForm4::DigitSlot, 10), StartRow);
+        QCOMPARE(cellTexts(Form4->BlankRankCells, TForm4::RankSlot, 10), StartRanks);
         QCOMPARE(cellTexts(Form4->BlankResultCells), QStringList({"5", "7"}));
         QVERIFY(Form4->Label1->text().startsWith(QStringLiteral("\u00dcbernommen")));
 
@@ -124,7 +124,7 @@ private slots:
         runMainStages();
         QVERIFY(windows->noMessages());
         QCOMPARE(blankEdits(), QStringList({"3", "5"}));
-        QCOMPARE(cellTexts(Form4->BlankRowCells),
+        QCOMPARE(cellTexts(Form4->BlankRankCells, TForm4::DigitSlot, 10),
                  QStringList({"8", "1", "7", "3", "9", "0", "8", "0", "3", "7"}));
         QCOMPARE(cellTexts(Form4->BlankResultCells), QStringList({"3", "5"}));
         QCOMPARE(cellTexts(Form1->CheckerboardCells, 10, 2), QStringList({"3", "5"}));

@@ -91,7 +91,7 @@ private slots:
     void theEnglishInterfaceEncryptsAndDecodesAsTheGermanOne() {
         QFETCH(QString, text);
         QFETCH(Keys, keys);
-        QCOMPARE(checkCaption(), QStringLiteral("Prüfen"));
+        QCOMPARE(checkCaption(), QStringLiteral("&Prüfen"));
         const Outcome german = encryptAndDecode(text, keys);
         QVERIFY(windows->noMessages());
         QVERIFY(!german.message.empty());
@@ -102,7 +102,7 @@ private slots:
         const i18n::LanguageScope english(i18n::Language::English);
         LoadQtTranslations();
         windows = std::make_unique<support::WindowHarness>();
-        QCOMPARE(checkCaption(), QStringLiteral("Check"));
+        QCOMPARE(checkCaption(), QStringLiteral("&Check"));
         const Outcome inEnglish = encryptAndDecode(text, keys);
         QVERIFY(windows->noMessages());
         QCOMPARE(inEnglish, german);

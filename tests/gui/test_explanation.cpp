@@ -283,6 +283,41 @@ private slots:
         QCOMPARE(cells->explainedCell(), -1);
     }
 
+    // Tab reaches a board as one stop and chooses its cell: the one chosen last, the
+    // first at the start; the window explains it and a screen reader hears it. Tab
+    // leaves the board again. A value the window chose otherwise is where the arrow
+    // keys go on from.
+    void tabChoosesTheBoardsCellAndLeavesIt() {
+        runEverything();
+        showActive(Form1);
+        const EngineRun run = engineRun();
+        ui::CellBoard* cells = Form1->KeyWorkCells;
+        std::vector<int> focused; // the cells reported as focused
+        Form1->KeyHeadCells->setFocus(Qt::OtherFocusReason);
+        ui::setCellChangeObserver([&focused, cells](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Focus)
+                if (QAccessibleInterface* cell = event->accessibleInterface();
+                    cell && cell->parent()->object() == cells)
+                    focused.push_back(cell->parent()->indexOfChild(cell));
+        });
+        QTest::keyClick(Form1->KeyHeadCells, Qt::Key_Tab);
+        QCoreApplication::processEvents(); // the cell is reported after the board
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
+        QCOMPARE(cells->chosenCell(), 0);
+        QCOMPARE(focused, std::vector<int>{0});
+        QCOMPARE(Form1->Explanation->chosen(), (ui::Place{cells, 0}));
+        QTest::keyClick(cells, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Edit4));
+
+        Form1->Explanation->choose({cells, workSlot(key_grid::Sum, 2)});
+        QCOMPARE(cells->chosenCell(), workSlot(key_grid::Sum, 2));
+        QTest::keyClick(Form1->Edit4, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
+        QTest::keyClick(cells, Qt::Key_Right);
+        QCOMPARE(Form1->Label11->text(), sentenceOf(run.encryption, {Quantity::Sum, 3}));
+        ui::setCellChangeObserver({});
+    }
+
     // The character at the caret of a result text explains itself; its operands'
     // cells are framed.
     void theCharacterAtTheCaretExplainsItself() {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace testing;
@@ -360,6 +361,46 @@ private slots:
         QCOMPARE(edit(field)->text(), shown);
     }
 
+    // Page Up and Page Down are ten clicks, each running the spinner's click handler,
+    // Home and End clicks to the end; at the end a click still runs the handler.
+    void thePageKeysAndHomeAndEndClickTheSpinner_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 10 << "04"
+                                   << "481957";
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 10 << "24"
+                                 << "481957";
+        QTest::newRow("Home") << int(Qt::Key_Home) << 13 << "01"
+                              << "181957";
+        QTest::newRow("End") << int(Qt::Key_End) << 17 << "31"
+                             << "181957";
+    }
+    void thePageKeysAndHomeAndEndClickTheSpinner() {
+        QFETCH(int, key);
+        QFETCH(int, clicks);
+        QFETCH(QString, day);
+        QFETCH(QString, date);
+        QSignalSpy clicked(Form1->UpDown3, &ui::SpinButton::clicked);
+        QStringList written; // what the click handler wrote into the day, click by click
+        connect(Form1->Edit7, &QLineEdit::textChanged, this,
+                [&written](const QString& text) { written << text; });
+        QTest::keyClick(Form1->UpDown3, static_cast<Qt::Key>(key));
+        QCOMPARE(clicked.size(), clicks);
+        QCOMPARE(written.size(), clicks);
+        QCOMPARE(Form1->Edit7->text(), day);
+        QCOMPARE(Form1->Label7->text(), date);
+        // At the end ten clicks change nothing, and each one still runs the handler.
+        clicked.clear();
+        QTest::keyClick(Form1->UpDown3, static_cast<Qt::Key>(key));
+        QCOMPARE(clicked.size(), key == Qt::Key_PageDown || key == Qt::Key_PageUp ? 10 : 1);
+        QCOMPARE(Form1->UpDown3->position(), key == Qt::Key_PageDown ? 1
+                                             : key == Qt::Key_PageUp ? 31
+                                                                     : day.toInt());
+        disconnect(Form1->Edit7, nullptr, this, nullptr);
+    }
+
     void theBlankPositionsAndTheAgentNumberFollowTheirSpinners() {
         Form1->UpDown1->step(Down);
         QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
@@ -418,6 +459,30 @@ private slots:
         QVERIFY(!Form4->isVisible());
         clickArrow(Form1->UpDown1, Down);
         QCOMPARE(Form1->Edit2->text(), QStringLiteral("7"));
+    }
+
+    // Ticked from the keyboard, the box hands the keyboard to Form4, on its first table;
+    // Tab goes on to the blank positions and Esc closes the window. Ticked with the
+    // mouse, the keyboard stays in the main window.
+    void tickedFromTheKeyboardForm4TakesTheKeyboard() {
+        showActive(Form1);
+        Form1->CheckBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Form1->CheckBox1, Qt::Key_Space);
+        QVERIFY(Form1->CheckBox1->isChecked());
+        QVERIFY(QTest::qWaitForWindowActive(Form4));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form4->BlankRankCells));
+        QTest::keyClick(Form4->BlankRankCells, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form4->BlankResultCells));
+        QTest::keyClick(Form4->BlankResultCells, Qt::Key_Escape);
+        QVERIFY(!Form4->isVisible());
+        QVERIFY(Form1->CheckBox1->isChecked());
+
+        showActive(Form1);
+        QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+        QVERIFY(Form4->isVisible());
+        QVERIFY(Form1->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->CheckBox1));
     }
 
     void closingForm4LeavesTheBoxTickedUntilItIsCleared() {

@@ -7,13 +7,114 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMap>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using namespace testing;
 
 namespace {
+
+QString nameOf(const QWidget* widget) {
+    return widget ? widget->objectName() : QStringLiteral("(none)");
+}
+
+QStringList names(const QList<QWidget*>& widgets) {
+    QStringList found;
+    for (const QWidget* widget : widgets)
+        found << nameOf(widget);
+    return found;
+}
+
+// The controls the focus visits from `start` on with the key until it comes round to
+// `start` again.
+QList<QWidget*> tabChain(QWidget* start, Qt::Key key) {
+    start->setFocus(Qt::OtherFocusReason);
+    QList<QWidget*> visited{start};
+    for (int presses = 0; presses < 200; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        if (QApplication::focusWidget() == start)
+            return visited;
+        visited << QApplication::focusWidget();
+    }
+    return visited; // no round: the comparison shows where it went
+}
+
+// A group of radio buttons is one stop, at its first button, as Qt makes it.
+bool isTabStop(const QWidget* widget) {
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget);
+        radio && radio->autoExclusive())
+        if (radio->parentWidget()->findChildren<QRadioButton*>().front() != radio)
+            return false;
+    return ui::takesTab(widget) && widget->isVisible() && widget->isEnabled();
+}
+
+// The window's order as it should be now: its list, with what is shown and enabled.
+QList<QWidget*> orderOf(const ui::Form& form) {
+    QList<QWidget*> order;
+    for (QWidget* widget : form.tabOrderList())
+        if (isTabStop(widget))
+            order << widget;
+    return order;
+}
+
+// Every control of the window that Tab may stop at now.
+QSet<QWidget*> tabStopsOf(const ui::Form& form) {
+    QSet<QWidget*> stops;
+    for (QWidget* widget : form.findChildren<QWidget*>())
+        if (widget->window() == &form && isTabStop(widget))
+            stops.insert(widget);
+    return stops;
+}
+
+QList<QWidget*> rotatedTo(QList<QWidget*> order, QWidget* first) {
+    const qsizetype at = order.indexOf(first);
+    if (at > 0)
+        std::rotate(order.begin(), order.begin() + at, order.end());
+    return order;
+}
+
+// The states of the practice mode the tab order is walked in.
+enum class State { Start, Cleaning, KeyDerivation, Checked, Solved, Columnar, Indicator };
+
+void reachState(State state) {
+    if (state == State::Start)
+        return;
+    if (state == State::Columnar || state == State::Indicator) {
+        runMainStages();
+        Form1->CheckBox2->click();
+        Form1->BitBtn7->click();
+        Form2->BitBtn2->click();
+        Form2->BitBtn3->click();
+        Form2->BitBtn4->click();
+        if (state == State::Columnar)
+            return;
+        Form2->BitBtn9->click();
+        Form2->BitBtn5->click();
+        Form2->BitBtn9->click();
+        Form2->BitBtn7->click();
+        Form3->BitBtn2->click();
+        return;
+    }
+    Form1->CheckBox2->click();
+    Form1->BitBtn2->click();
+    if (state == State::Cleaning)
+        return;
+    Form1->BitBtn11->click();
+    Form1->BitBtn6->click();
+    if (state == State::KeyDerivation)
+        return;
+    Form1->BitBtn10->click();
+    if (state == State::Checked)
+        return;
+    Form1->BitBtn11->click();
+}
 
 // Presses Tab until the target has the focus; false if it is not reached within a round.
 bool tabTo(QWidget* target) {
@@ -58,29 +159,148 @@ private slots:
         Form1->Memo1->setFocus();
     }
 
-    // Group box after group box, each left to right and top to bottom; disabled
-    // controls are stepped over. Tab comes round to the start.
-    void tabsThroughTheMainWindowInVisualOrder() {
+    // Group box after group box, each left to right and top to bottom, every board one
+    // stop; disabled controls are stepped over. Tab comes round to the start. The
+    // transposition window keeps its control box's designed order after its boards;
+    // the decoding window reads its control box column by column.
+    void everyWindowTabsThroughItsControlsInVisualOrder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
         const QStringList inputSide{"Memo1",   "BitBtn2",   "UpDown1", "CheckBox1", "BitBtn5",
                                     "UpDown2", "ComboBox2", "Edit5",   "UpDown6"};
-        const QStringList controlSide{"ComboBox1", "UpDown3", "UpDown4", "Edit9",
-                                      "UpDown5",   "BitBtn3", "BitBtn1", "RadioGroup1Item0",
-                                      "ComboBox3", "Edit4",   "Memo3",   "Edit6"};
-        const QStringList outputSide{"Memo2", "BitBtn8", "Memo4", "BitBtn9"};
+        const QStringList textBoard{"TextBoardColumnHeads", "TextBoardRowLabels", "TextBoard"};
+        const QStringList controlSide{"ComboBox1",
+                                      "UpDown3",
+                                      "UpDown4",
+                                      "Edit9",
+                                      "UpDown5",
+                                      "BitBtn3",
+                                      "BitBtn1",
+                                      "RadioGroup1Item0",
+                                      "ComboBox3",
+                                      "KeyHeadCells",
+                                      "KeyWorkCells",
+                                      "Edit4",
+                                      "BoardDigitHeads",
+                                      "Memo3",
+                                      "CheckerboardCells",
+                                      "RandomDigitCells",
+                                      "DateDigitCells",
+                                      "DifferenceDigitCells",
+                                      "Edit6"};
+        const QStringList outputSide{"KeyBlockCells", "Memo2", "BitBtn8", "Memo4", "BitBtn9"};
         // Files, sheets and examples, then practice mode ("Prüfen" and "Lösung zeigen"
         // wait for an exercise).
         const QStringList classroomStrip{"BitBtn13", "BitBtn12",  "BitBtn14",
                                          "BitBtn15", "ComboBox4", "CheckBox2"};
         // The demonstration ("Tipp" and "Abspielen" wait for an exercise and a stage).
         const QStringList explanationStrip{"CheckBox3", "ComboBox6", "BitBtn18"};
-        const QStringList order =
-            inputSide + controlSide + outputSide + classroomStrip + explanationStrip;
-        QStringList visited;
-        for (qsizetype presses = 0; presses <= order.size(); ++presses) {
-            visited << focusName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::newRow("Form1") << "Form1"
+                               << inputSide + textBoard + controlSide + outputSide +
+                                      classroomStrip + explanationStrip;
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"TranspositionColumnHeads",
+                                              "TranspositionKeyRow",
+                                              "TranspositionRowHeads",
+                                              "TranspositionGrid",
+                                              "BitBtn1",
+                                              "BitBtn2",
+                                              "Edit1",
+                                              "Edit2",
+                                              "Memo1",
+                                              "Edit3",
+                                              "Memo3",
+                                              "Memo2",
+                                              "Edit4",
+                                              "BitBtn12",
+                                              "CheckBox1",
+                                              "CheckBox2",
+                                              "ComboBox1"};
+        QTest::newRow("Form3") << "Form3"
+                               << QStringList{"DecodeColumnHeads",
+                                              "DecodeKeyRow",
+                                              "DecodeRankRow",
+                                              "DecodeRowHeads",
+                                              "DecodeGrid",
+                                              "Memo1",
+                                              "Memo6",
+                                              "FirstKeyCells",
+                                              "SecondKeyCells",
+                                              "BoardDigitHeads",
+                                              "CheckerboardCells",
+                                              "CheckBox1",
+                                              "CheckBox2",
+                                              "ComboBox1",
+                                              "BitBtn1",
+                                              "BitBtn12",
+                                              "BitBtn2",
+                                              "IndicatorCells",
+                                              "Memo2",
+                                              "Memo3",
+                                              "Memo4",
+                                              "Memo5"};
+        QTest::newRow("Form4") << "Form4" << QStringList{"BlankRankCells", "BlankResultCells"};
+    }
+    void everyWindowTabsThroughItsControlsInVisualOrder() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        ui::Form* form = formNamed(window);
+        showActive(form);
+        QCOMPARE(names(tabChain(form->findChild<QWidget*>(order.front()), Qt::Key_Tab)), order);
+    }
+
+    // In every state of a window, before and after a zoom, Tab reaches every enabled
+    // control once in the window's order, a stand-in where its control stands, and
+    // Shift+Tab goes the same way back.
+    void theTabChainHoldsEveryEnabledControlOnceInEveryState_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("reached"); // among them
+        QTest::newRow("main window at start") << "Form1" << int(State::Start) << QStringList{};
+        QTest::newRow("exercise of the cleaning")
+            << "Form1" << int(State::Cleaning)
+            << QStringList{"Memo1Before", "TextBoard", "BitBtn10", "BitBtn11", "BitBtn16"};
+        QTest::newRow("exercise of the key derivation")
+            << "Form1" << int(State::KeyDerivation)
+            << QStringList{"Edit6Exercise", "Memo2Exercise", "Label4Exercise", "BitBtn11"};
+        QTest::newRow("checked exercise")
+            << "Form1" << int(State::Checked) << QStringList{"Memo2Exercise", "BitBtn11"};
+        QTest::newRow("solved exercise")
+            << "Form1" << int(State::Solved) << QStringList{"Memo2Exercise", "Button1"};
+        QTest::newRow("exercise of the columnar transposition")
+            << "Form2" << int(State::Columnar)
+            << QStringList{"TranspositionColumnHeads", "Memo2Exercise", "BitBtn8", "BitBtn9",
+                           "BitBtn10"};
+        QTest::newRow("exercise of the indicator group")
+            << "Form3" << int(State::Indicator)
+            << QStringList{"Label1Exercise", "BitBtn8", "BitBtn9", "BitBtn10"};
+    }
+    void theTabChainHoldsEveryEnabledControlOnceInEveryState() {
+        QFETCH(QString, window);
+        QFETCH(int, state);
+        QFETCH(QStringList, reached);
+        reachState(static_cast<State>(state));
+        ui::Form* form = formNamed(window);
+        showActive(form);
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start != nullptr && start->window() == form);
+        const QList<QWidget*> expected = rotatedTo(orderOf(*form), start);
+        QCOMPARE(QSet<QWidget*>(expected.begin(), expected.end()), tabStopsOf(*form));
+        for (const int zoom : {100, 110, 100}) {
+            if (zoom != form->zoom())
+                QTest::keyClick(QApplication::focusWidget(),
+                                zoom > form->zoom() ? Qt::Key_Plus : Qt::Key_0,
+                                Qt::ControlModifier);
+            QCOMPARE(form->zoom(), zoom);
+            start->setFocus(Qt::OtherFocusReason);
+            const QList<QWidget*> forward = tabChain(start, Qt::Key_Tab);
+            QCOMPARE(names(forward), names(expected));
+            QList<QWidget*> backward = tabChain(start, Qt::Key_Backtab);
+            std::reverse(backward.begin() + 1, backward.end());
+            QCOMPARE(names(backward), names(expected));
         }
-        QCOMPARE(visited, order + QStringList{"Memo1"});
+        for (const QString& name : reached)
+            QVERIFY2(names(expected).contains(name), qPrintable(name));
     }
 
     // The order comes from where the controls stand, not from when they were made
@@ -275,6 +495,51 @@ private slots:
         QTest::keyClick(Form1->Edit5, Qt::Key_Escape);
         QCOMPARE(Form1->Memo1->toPlainText(), QString());
         QVERIFY(Form1->BitBtn2->isEnabled());
+    }
+
+    // Every stage button and practice control has an access key of its own: no two
+    // controls of a window share one, none takes one of the menu bar's, and
+    // "&Wiederholen" and "S&chließen" keep theirs.
+    void accessKeysDoNotClash_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("keyed"); // the controls that must have one
+        const QStringList practice{"CheckBox1", "BitBtn8", "BitBtn9", "BitBtn10"};
+        QTest::newRow("Form1") << "Form1"
+                               << QStringList{"BitBtn2",  "BitBtn6",   "Button1",  "Button2",
+                                              "BitBtn7",  "CheckBox2", "BitBtn10", "BitBtn11",
+                                              "BitBtn16", "BitBtn3",   "BitBtn1"};
+        QTest::newRow("Form2") << "Form2"
+                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4",
+                                              "BitBtn5", "BitBtn7", "BitBtn1"} +
+                                      practice;
+        QTest::newRow("Form3") << "Form3"
+                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                              "BitBtn6", "BitBtn7", "BitBtn1"} +
+                                      practice;
+    }
+    void accessKeysDoNotClash() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, keyed);
+        ui::Form* form = formNamed(window);
+        QMap<QString, QString> owners; // key, control
+        const auto claim = [&owners](const QString& text, const QString& owner) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty())
+                return true;
+            const bool free = !owners.contains(key);
+            owners.insert(key, owner);
+            return free;
+        };
+        for (const char* menu : {"&Datei", "Ü&bung", "&Ansicht", "&Hilfe"})
+            QVERIFY(claim(QString::fromUtf8(menu), QStringLiteral("menu bar")));
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            QVERIFY2(claim(button->text(), button->objectName()),
+                     qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+        for (const QString& name : keyed)
+            QVERIFY2(owners.values().contains(name), qPrintable(name));
+        QCOMPARE(owners.value(QStringLiteral("Alt+C")), QStringLiteral("BitBtn1"));
+        if (form == Form1)
+            QCOMPARE(owners.value(QStringLiteral("Alt+W")), QStringLiteral("BitBtn3"));
     }
 
     void theAccessKeyResets() {

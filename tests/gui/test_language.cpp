@@ -128,7 +128,7 @@ private slots:
                               "&Hint", "", "&Demonstrate", "Pla&y"}));
         QCOMPARE(titles(Form1->ViewMenu->actions()),
                  (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "", "Pr&esentation view", "",
-                              "&Sprache / Language"}));
+                              "&High contrast", "&Sprache / Language"}));
         QCOMPARE(titles(Form1->ComboBox5->actions()),
                  (QStringList{"&Deutsch", "&English", "&System language"}));
         QCOMPARE(titles(Form1->HelpMenu->actions()), (QStringList{"&Help"}));

@@ -157,6 +157,56 @@ void practise() {
     QVERIFY(ui::PracticeLayer::isOn());
 }
 
+// The key derivation as the exercise, in the main window as a user sees it.
+void practiseTheKeyDerivation() {
+    showActive(Form1);
+    runSteps(0, 1);
+    practise();
+    runSteps(1, 2);
+}
+
+// What the boards and announcements reported while it lives.
+struct CellReports {
+    struct Report {
+        QAccessible::Event type;
+        QObject* object; // the control, or the board of a cell
+        int slot;        // a cell's, else -1
+        QString description;
+    };
+    std::vector<Report> reports;
+    CellReports() {
+        ui::setCellChangeObserver([this](QAccessibleEvent* event) {
+            QAccessibleInterface* target = event->accessibleInterface();
+            Report report{event->type(), event->object(), -1,
+                          target ? target->text(QAccessible::Description) : QString()};
+            if (QAccessibleTableCellInterface* cell =
+                    target ? target->tableCellInterface() : nullptr) {
+                report.object = cell->table()->object();
+                report.slot = cell->table()->indexOfChild(target);
+            }
+            reports.push_back(report);
+        });
+    }
+    ~CellReports() { ui::setCellChangeObserver({}); }
+    CellReports(const CellReports&) = delete;
+    CellReports& operator=(const CellReports&) = delete;
+
+    [[nodiscard]] bool has(QAccessible::Event type, QObject* object, int slot = -1) const {
+        return std::any_of(reports.begin(), reports.end(), [&](const Report& report) {
+            return report.type == type && report.object == object && report.slot == slot;
+        });
+    }
+    // The descriptions reported changed, in order.
+    [[nodiscard]] QStringList described(QObject* object, int slot = -1) const {
+        QStringList found;
+        for (const Report& report : reports)
+            if (report.type == QAccessible::DescriptionChanged && report.object == object &&
+                report.slot == slot)
+                found << report.description;
+        return found;
+    }
+};
+
 QAccessibleInterface* accessibleCell(ui::CellBoard* board, int slot) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
     for (int i = 0; i < table->childCount(); ++i) {
@@ -246,10 +296,7 @@ private slots:
     // The key grid: the order numbers, the extension, the sum, the substitution and
     // its ranks; not the phrase's letters, the index digits or the separator.
     void theKeyGridsExerciseLeavesOutWhatTheStageOnlyLaysOut() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         std::vector<int> expected;
         for (int row = 1; row <= 5; ++row)
             for (int column = 0; column < 21; ++column)
@@ -292,10 +339,7 @@ private slots:
     // ---- Checking
 
     void theCheckCountsAndMarksRightWrongAndOpenEntries() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         ui::CellBoard* difference = Form1->DifferenceDigitCells;
         ui::CellBoard* grid = Form1->KeyWorkCells;
         difference->focusExercise();
@@ -320,7 +364,8 @@ private slots:
         QCOMPARE(marksOf(difference, 5), QStringLiteral("RRRRR"));
         QCOMPARE(marksOf(grid, 3), QStringLiteral("WOO"));
         QCOMPARE(grid->entry(grid->exerciseCells()[1]), std::string());
-        QCOMPARE(standInOf(Form1->Memo2)->accessibleDescription(), QStringLiteral("falsch"));
+        QCOMPARE(standInOf(Form1->Memo2)->accessibleDescription(),
+                 QStringLiteral("falsch, ab Zeichen 37"));
         QCOMPARE(standInOf(Form1->Edit6)->accessibleDescription(), QStringLiteral("richtig"));
         QCOMPARE(standInOf(Form1->Label4)->accessibleDescription(), QStringLiteral("ausgefüllt"));
         QVERIFY(Form1->Practice->isPending());
@@ -504,8 +549,8 @@ private slots:
             << QStringList{"1", "2", "Left", "Backspace"} << "1,,,," << 1;
         QTest::newRow("arrows choose a cell")
             << QStringList{"1", "2", "3", "Left", "Left", "9"} << "1,9,3,," << 2;
-        QTest::newRow("Tab and Shift+Tab")
-            << QStringList{"Tab", "Tab", "5", "Backtab", "Backtab"} << ",,5,," << 1;
+        QTest::newRow("Space moves on")
+            << QStringList{"Space", "Space", "5", "Left"} << ",,5,," << 2;
         QTest::newRow("Delete and Home, End")
             << QStringList{"1", "2", "Home", "Delete", "End", "4"} << ",2,,,4" << 4;
     }
@@ -517,17 +562,12 @@ private slots:
         practise();
         runSteps(1, 2);
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
-        const std::map<QString, Qt::Key> named{{"Backspace", Qt::Key_Backspace},
-                                               {"Left", Qt::Key_Left},
-                                               {"Tab", Qt::Key_Tab},
-                                               {"Backtab", Qt::Key_Backtab},
-                                               {"Delete", Qt::Key_Delete},
-                                               {"Home", Qt::Key_Home},
-                                               {"End", Qt::Key_End}};
+        const std::map<QString, Qt::Key> named{
+            {"Backspace", Qt::Key_Backspace}, {"Left", Qt::Key_Left}, {"Space", Qt::Key_Space},
+            {"Delete", Qt::Key_Delete},       {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
         for (const QString& key : keys) {
             if (named.contains(key))
-                QTest::keyClick(cells, named.at(key),
-                                key == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
+                QTest::keyClick(cells, named.at(key));
             else if (key == QStringLiteral("ä"))
                 QTest::sendKeyEvent(QTest::Click, cells, Qt::Key_Adiaeresis, key, Qt::NoModifier);
             else
@@ -570,6 +610,116 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board));
     }
 
+    // Tab leaves a board for the next control of the window and Shift+Tab comes back to
+    // it, onto the cell the learner left, which is reported and explained.
+    void tabLeavesTheBoardAndComesBackToTheCurrentCell() {
+        practiseTheKeyDerivation();
+        ui::CellBoard* cells = Form1->DifferenceDigitCells;
+        cells->focusExercise();
+        QTest::keyClick(cells, Qt::Key_Right);
+        QCOMPARE(cells->currentCell(), 1);
+        QTest::keyClick(cells, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), standInOf(Form1->Edit6));
+        CellReports reports;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents(); // the cell is reported after the board
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
+        QCOMPARE(cells->currentCell(), 1);
+        QVERIFY(reports.has(QAccessible::Focus, cells, 1));
+        QVERIFY2(Form1->Label11->text().startsWith(QStringLiteral("C, 2. Ziffer")),
+                 qPrintable(Form1->Label11->text()));
+    }
+
+    // "Prüfen" and "Lösung zeigen" have keys that work from any control of the window, a
+    // cell or a text field, and their tooltips name them; their access keys press them.
+    void theKeysCheckAndSolveFromAnyControl_data() {
+        QTest::addColumn<bool>("fromCell");
+        QTest::newRow("from a cell") << true;
+        QTest::newRow("from a text field") << false;
+    }
+    void theKeysCheckAndSolveFromAnyControl() {
+        QFETCH(bool, fromCell);
+        practiseTheKeyDerivation();
+        QWidget* focused =
+            fromCell ? static_cast<QWidget*>(Form1->KeyWorkCells) : standInOf(Form1->Memo2);
+        focused->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(focused, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY2(Form1->Label10->text().startsWith(QStringLiteral("0 von 132 Feldern richtig")),
+                 qPrintable(Form1->Label10->text()));
+        QVERIFY(Form1->Practice->isPending());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(focused, Qt::Key_Enter, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Form1->Label10->text().startsWith(QStringLiteral("Lösung gezeigt")));
+        QVERIFY(!Form1->Practice->isPending());
+
+        QVERIFY(Form1->BitBtn10->toolTip().contains(QStringLiteral("Strg+Eingabe")));
+        QVERIFY(Form1->BitBtn11->toolTip().contains(QStringLiteral("Strg+Umschalt+Eingabe")));
+        runSteps(2, 3); // the next exercise, by the access keys
+        QTest::keyClick(Form1->KeyWorkCells, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(Form1->Label10->text().contains(QStringLiteral(" von ")));
+        QTest::keyClick(Form1->KeyWorkCells, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!Form1->Practice->isPending());
+    }
+
+    // What a check or the solution found reaches a screen reader through the control
+    // that has the focus, which keeps it: a cell's description begins with it, a text
+    // field's is it, and the same result again is reported again. A wrong text says
+    // where it goes wrong.
+    void theResultIsSaidThroughTheFocusedControl() {
+        practiseTheKeyDerivation();
+        ui::CellBoard* cells = Form1->DifferenceDigitCells;
+        cells->focusExercise();
+        CellReports reports;
+        for (int check = 0; check < 2; ++check) {
+            Form1->BitBtn10->click();
+            QCoreApplication::processEvents(); // the reports of a turn go out together
+        }
+        const QString result = Form1->Label10->text();
+        QCOMPARE(reports.described(cells, 0), (QStringList{result + ", leer", result + ", leer"}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cells));
+
+        QWidget* readOut = standInOf(Form1->Memo2);
+        readOut->setFocus(Qt::OtherFocusReason);
+        QString typed = Form1->Memo2->toPlainText().left(13);
+        typed[12] = typed[12] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        QTest::keyClicks(readOut, typed);
+        for (int check = 0; check < 2; ++check)
+            QTest::keyClick(readOut, Qt::Key_Return, Qt::ControlModifier);
+        const QString wrongText = Form1->Label10->text();
+        QVERIFY(wrongText.endsWith(QStringLiteral("ab Zeichen 13 falsch")));
+        QCOMPARE(readOut->accessibleDescription(), wrongText);
+        QCOMPARE(reports.described(readOut), (QStringList{wrongText, wrongText}));
+        // Once the focus moves on, the field says its own state again.
+        cells->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(readOut->accessibleDescription(), QStringLiteral("falsch, ab Zeichen 13"));
+    }
+
+    // While its stand-in takes the learner's text, the hidden control tells assistive
+    // technology nothing, not the true value; afterwards it is read as ever.
+    void theHiddenControlTellsNothingBesideItsStandIn() {
+        runSteps(0, 1);
+        practise();
+        runSteps(1, 2);
+        const auto texts = [](QWidget* control) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control);
+            return QStringList{read->text(QAccessible::Name), read->text(QAccessible::Value),
+                               read->text(QAccessible::Description)};
+        };
+        for (QWidget* control :
+             {static_cast<QWidget*>(Form1->Memo2), static_cast<QWidget*>(Form1->Label4)}) {
+            QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(control);
+            QCOMPARE(texts(control), (QStringList{{}, {}, {}}));
+            QVERIFY(hidden->state().invisible);
+            QVERIFY(!hidden->textInterface());
+        }
+        Form1->BitBtn11->click(); // the stand-ins stay, showing the values
+        QVERIFY(!texts(Form1->Memo2).join(QString()).contains(Form1->Memo2->toPlainText()));
+        runSteps(2, 3);
+        QCOMPARE(texts(Form1->Memo2).front(),
+                 QStringLiteral("spaltenweise sortiert ausgelesene Ziffernfolge"));
+        QCOMPARE(texts(Form1->Label4).front(), Form1->Label4->text());
+    }
+
     // A zoomed window zooms its exercise as it zooms the stage's controls: the
     // stand-ins lie over their controls in their font, the cells take clicks where
     // they are painted, and back at the design size everything is where designed.
@@ -600,10 +750,7 @@ private slots:
     // ---- What assistive technology sees
 
     void exerciseCellsAreEditableCellsNamedByTheEntryWithTheirState() {
-        showActive(Form1);
-        runSteps(0, 1);
-        practise();
-        runSteps(1, 2);
+        practiseTheKeyDerivation();
         ui::CellBoard* cells = Form1->DifferenceDigitCells;
         QAccessibleInterface* first = accessibleCell(cells, 0);
         QVERIFY(first);
@@ -634,9 +781,11 @@ private slots:
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("ausgefüllt"));
         Form1->BitBtn10->click();
         QCOMPARE(first->text(QAccessible::Description), QStringLiteral("richtig"));
-        // The cell typing moved on to is chosen: its explanation follows its state.
-        QVERIFY(
-            accessibleCell(cells, 1)->text(QAccessible::Description).startsWith("leer, C, 2. "));
+        // The cell typing moved on to is chosen: its explanation follows its state, after
+        // what the check found.
+        QVERIFY(accessibleCell(cells, 1)
+                    ->text(QAccessible::Description)
+                    .startsWith(Form1->Label10->text() + QStringLiteral(", leer, C, 2. ")));
         // A cell the stage only laid out is read as ever.
         QAccessibleInterface* date = accessibleCell(Form1->DateDigitCells, 0);
         QCOMPARE(date->text(QAccessible::Name),

@@ -7,6 +7,7 @@
 #include "gui_support.h"
 
 #include "platform/application/offscreen.h"
+#include "platform/controls/focus_frame.h"
 #include "platform/controls/help.h"
 
 #include <QApplication>
@@ -178,10 +179,28 @@ private slots:
     // in its order, and nothing scrolls.
     void tabReachesEveryControlWithoutScrolling() {
         enableTheStages();
-        const QList<QWidget*> expected{
-            Form2->BitBtn1, Form2->BitBtn2, Form2->Edit1,   Form2->Edit2,  Form2->BitBtn3,
-            Form2->Memo1,   Form2->BitBtn4, Form2->BitBtn5, Form2->Edit3,  Form2->BitBtn6,
-            Form2->Memo3,   Form2->Memo2,   Form2->Edit4,   Form2->BitBtn7};
+        const QList<QWidget*> expected{Form2->BitBtn1,
+                                       Form2->BitBtn2,
+                                       Form2->Edit1,
+                                       Form2->Edit2,
+                                       Form2->BitBtn3,
+                                       Form2->Memo1,
+                                       Form2->BitBtn4,
+                                       Form2->BitBtn5,
+                                       Form2->Edit3,
+                                       Form2->BitBtn6,
+                                       Form2->Memo3,
+                                       Form2->Memo2,
+                                       Form2->Edit4,
+                                       Form2->BitBtn12,
+                                       Form2->CheckBox1,
+                                       Form2->CheckBox2,
+                                       Form2->ComboBox1,
+                                       Form2->BitBtn7,
+                                       Form2->TranspositionColumnHeads,
+                                       Form2->TranspositionKeyRow,
+                                       Form2->TranspositionRowHeads,
+                                       Form2->TranspositionGrid};
         showActive(Form2);
         Form2->BitBtn1->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
@@ -195,7 +214,8 @@ private slots:
     }
 
     // At the design zoom Tab brings every control into view, and the layout moves only
-    // as far as that needs: a control that came into view touches the edge it came in by.
+    // as far as that needs: a control that came into view stands at the edge it came in
+    // by, its focus frame just inside.
     void atTheDesignZoomTheFocusScrollsOnlyAsFarAsNeeded() {
         enableTheStages();
         showActive(Form2);
@@ -213,8 +233,11 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             const QString name = focused->objectName();
             QVERIFY2(inView(Form2, focused), qPrintable(name));
-            const QRect area(focused->mapTo(Form2->scroller()->widget(), QPoint()),
-                             focused->size());
+            constexpr int frame = ui::FocusFrameWidth + ui::FocusFrameLine;
+            const QRect area =
+                QRect(focused->mapTo(Form2->scroller()->widget(), QPoint()), focused->size())
+                    .adjusted(-frame, -frame, frame, frame)
+                    .intersected(Form2->scroller()->widget()->rect());
             const QPoint now = scrolled(Form2);
             if (now.x() != before.x())
                 QVERIFY2(area.left() == now.x() || area.right() == now.x() + view.width() - 1,
@@ -227,6 +250,23 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Tab);
         }
         QVERIFY(moves > 0);
+    }
+
+    // At twice the size, Tab brings the whole control into view with its focus frame:
+    // a spinner with the edit that shows its position.
+    void atTwiceTheSizeTabShowsTheWholeControl() {
+        showActive(Form1);
+        Form1->setZoom(200);
+        QCoreApplication::processEvents();
+        QScrollBar* across = Form1->scroller()->horizontalScrollBar();
+        // From the far right, the spinner comes in at the left edge, its edit with it.
+        Form1->ComboBox1->setFocus(Qt::OtherFocusReason);
+        across->setValue(across->maximum());
+        QVERIFY(!inView(Form1, Form1->UpDown3) && !inView(Form1, Form1->Edit7));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->UpDown3));
+        QVERIFY(inView(Form1, Form1->UpDown3));
+        QVERIFY(inView(Form1, Form1->Edit7));
     }
 
     // Enter and Space alone run the encryption at the zoom that fits, each stage button

@@ -329,8 +329,6 @@ private slots:
                         {"GroupBox2", Form4->GroupBox2},
                         {"StaticText8", Form4->StaticText8},
                         {"Label1", Form4->Label1},
-                        {"BlankHeadCells", Form4->BlankHeadCells},
-                        {"BlankRowCells", Form4->BlankRowCells},
                         {"BlankRankCells", Form4->BlankRankCells},
                         {"BlankResultCells", Form4->BlankResultCells}});
     }
@@ -364,7 +362,7 @@ private slots:
         f1("GroupBox8", "Mathematische Grundwerte");
         f1("GroupBox10", QStringLiteral("Abschließende Codegruppe Zahlenschlüssel"));
         // "Eingabeseite"
-        f1("BitBtn2", "Eingabetext bereinigen");
+        f1("BitBtn2", "&Eingabetext bereinigen");
         f1("BitBtn4", QStringLiteral("Fünfer-Gruppen schalten"), false);
         f1("BitBtn5", QStringLiteral("Eingabetext löschen"));
         f1("StaticText6", "Aktuelle Zeichenzahl");
@@ -399,10 +397,10 @@ private slots:
         // "Bedienkonsole"
         f1("BitBtn3", "&Wiederholen");
         f1("BitBtn1", QStringLiteral("S&chließen"));
-        f1("BitBtn6", QStringLiteral("Datum, Kennsatz Zufallszahl gültig?"), false);
-        f1("Button1", "Keyword anwenden", false);
-        f1("Button2", "ENCODING", false);
-        f1("BitBtn7", "Transpositionstabelle erstellen", false);
+        f1("BitBtn6", QStringLiteral("Datum, Kennsatz &Zufallszahl gültig?"), false);
+        f1("Button1", "&Keyword anwenden", false);
+        f1("Button2", "E&NCODING", false);
+        f1("BitBtn7", "&Transpositionstabelle erstellen", false);
         f1("BitBtn9", "Nachricht decodieren");
         f1("RadioGroup1", "Arbeitsrichtung");
         f1("RadioGroup1Item0", "Restalphabet Keyword revers eintragen");
@@ -437,10 +435,10 @@ private slots:
         };
         f2("GroupBox1", "Transpositios-Chiffrierung");
         f2("GroupBox2", "Steuerbox");
-        f2("BitBtn2", "Transpositions-Keys abholen");
+        f2("BitBtn2", "&Transpositions-Keys abholen");
         f2("Edit1", {});
         f2("Edit2", {});
-        f2("BitBtn3", "Codesatz abholen", false);
+        f2("BitBtn3", "C&odesatz abholen", false);
         f2("StaticText3", "Basis-Codesatz");
         f2("Memo1", {});
         f2("GroupBox4", "Transpositions-Chiffre - Spaltentransposition");
@@ -461,13 +459,13 @@ private slots:
         f2("Label5", "???");
         f2("StaticText5", "... Zeilenzahl erster Transpositions-Key:");
         f2("Label3", "???");
-        f2("BitBtn4", "Spalten-Transposition", false);
+        f2("BitBtn4", "&Spalten-Transposition", false);
         f2("BitBtn6", QStringLiteral("Fünfer-Gruppen erste Transposition"), false);
-        f2("BitBtn5", "Dreiecks-Spaltentausch", false);
+        f2("BitBtn5", "D&reiecks-Spaltentausch", false);
         f2("StaticText8", "Zeichenzahl Codesatz vor Tausch 2:");
         f2("Label6", "???");
 
-        f2("BitBtn7", "Gegenprobe: decodieren", false);
+        f2("BitBtn7", "&Gegenprobe: decodieren", false);
         // The decoding window: only the first step can start
         const auto f3 = [&](const char* name, const QString& text, bool enabled = true) {
             row("Form3", name, text, enabled);
@@ -477,12 +475,12 @@ private slots:
         f3("StaticText1", "Empfangene Nachricht");
         f3("Memo1", {});
         f3("GroupBox3", QStringLiteral("Schlüsselmaterial aus dem Hauptfenster"));
-        f3("BitBtn2", QStringLiteral("Kenngruppe herauslösen"));
-        f3("BitBtn3", QStringLiteral("Schlüssel ableiten"), false);
-        f3("BitBtn4", QStringLiteral("Tausch 2 rückgängig"), false);
-        f3("BitBtn5", "Spalten-Transposition rückgängig", false);
-        f3("BitBtn6", QStringLiteral("Tabelle rückwärts anwenden"), false);
-        f3("BitBtn7", "Klartext", false);
+        f3("BitBtn2", QStringLiteral("&Kenngruppe herauslösen"));
+        f3("BitBtn3", QStringLiteral("&Schlüssel ableiten"), false);
+        f3("BitBtn4", QStringLiteral("Tausch &2 rückgängig"), false);
+        f3("BitBtn5", "Spalten-T&ransposition rückgängig", false);
+        f3("BitBtn6", QStringLiteral("Tabelle rückwärts a&nwenden"), false);
+        f3("BitBtn7", "Klar&text", false);
         f3("BitBtn1", QStringLiteral("S&chließen"));
 
         row("Form4", "StaticText1",

@@ -1,6 +1,7 @@
 #include "platform/application/application.h"
 
 #include "platform/controls/ansi.h"
+#include "platform/controls/focus_frame.h"
 #include "platform/look/colors.h"
 #include "platform/look/fonts.h"
 #include "platform/look/style.h"
@@ -116,6 +117,7 @@ Application::Application(const QString& applicationTitle) {
     startupWork_.swap(workForNextApplication());
     QApplication::setStyle(zoomingStyle(new Style));
     QApplication::setQuitOnLastWindowClosed(false);
+    showFocusFrames();
     limitPaintThreads();
     // While the windows are built the application font is the window font: Qt lays a
     // text box out in the application font before the box takes its own, and so no
@@ -145,8 +147,10 @@ Application::~Application() {
 
 void Application::adopt(Form* form) {
     forms_.push_back(form);
-    if (forms_.size() == 1)
-        QObject::connect(form, &Form::closed, form, [] { QCoreApplication::exit(0); });
+    if (forms_.size() != 1)
+        return;
+    form->setMainWindow(true);
+    QObject::connect(form, &Form::closed, form, [] { QCoreApplication::exit(0); });
 }
 
 void Application::BuildDeferredForms() {

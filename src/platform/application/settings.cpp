@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 const QString LanguageKey = QStringLiteral("interface/language");
+const QString HighContrastKey = QStringLiteral("view/highContrast");
 
 // How a choice stands in the file: the language's code, or "system".
 constexpr std::array<std::pair<i18n::LanguageChoice, const char*>, 3> LanguageValues{{
@@ -36,6 +37,15 @@ void Settings::setLanguage(i18n::LanguageChoice choice) {
     for (const auto& [known, text] : LanguageValues)
         if (known == choice)
             settings_.setValue(LanguageKey, QLatin1String(text));
+    settings_.sync();
+}
+
+bool Settings::highContrast() const {
+    return settings_.value(HighContrastKey, false).toBool();
+}
+
+void Settings::setHighContrast(bool on) {
+    settings_.setValue(HighContrastKey, on);
     settings_.sync();
 }
 

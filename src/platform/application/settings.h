@@ -1,7 +1,7 @@
 // The program's settings, the one store the windows keep between runs: QSettings in
 // the user's configuration (~/.config/vic-code/vic-code.conf). It holds the
-// interface language. The tests and tools keep theirs apart, in QStandardPaths'
-// test mode (see support/window_harness.cpp).
+// interface language and the high-contrast setting, nothing else. The tests and tools
+// keep theirs apart, in QStandardPaths' test mode (see support/window_harness.cpp).
 #pragma once
 
 #include "runtime/translate.h"
@@ -18,6 +18,10 @@ public:
     // "Sprache / Language": Deutsch, English or the system's language (the default).
     [[nodiscard]] i18n::LanguageChoice language() const;
     void setLanguage(i18n::LanguageChoice choice);
+
+    // "Hoher Kontrast": off by default.
+    [[nodiscard]] bool highContrast() const;
+    void setHighContrast(bool on);
 
     // The file the settings are kept in.
     [[nodiscard]] QString fileName() const { return settings_.fileName(); }

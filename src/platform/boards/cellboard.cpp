@@ -26,7 +26,7 @@ CellBoard::CellBoard(QWidget* groupBox, const QString& name, int size, Kind kind
     , kind_(kind)
     , size_(size) {
     setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    followInputState();
     cells_.reserve(static_cast<std::size_t>(size));
     shown_.reserve(static_cast<std::size_t>(size));
     painted_.reserve(static_cast<std::size_t>(size));
@@ -266,6 +266,11 @@ void CellBoard::flushPending() {
         accessibility::reportShownCellsChanged(this);
     if (!pendingRenamed_.empty())
         accessibility::reportRenamedCells(this, pendingRenamed_);
+    // An exercise cell renamed has had its description reported with its name.
+    std::erase_if(pendingDescribed_, [this](int slot) {
+        return isExercise(slot) && std::find(pendingRenamed_.begin(), pendingRenamed_.end(),
+                                             slot) != pendingRenamed_.end();
+    });
     if (!pendingDescribed_.empty())
         accessibility::reportDescribedCells(this, pendingDescribed_);
     pendingShownChange_ = false;
@@ -288,7 +293,7 @@ void CellBoard::paintEvent(QPaintEvent* event) {
         paintPanels(painter, shown);
     paintTexts(painter, shown, [this](std::size_t i) {
         return PaintedText{concealed_.empty() || !concealed_[i] ? shown_[i] : QString(),
-                           cells_[i].fontColor};
+                           shownColours(static_cast<int>(i)).text};
     });
     paintExercise(painter, exercise);
     paintMarks(painter);
@@ -320,8 +325,9 @@ void CellBoard::paintPanels(QPainter& painter, const std::vector<std::size_t>& s
     shadows.reserve(2 * shown.size());
     for (const std::size_t i : shown) {
         const QRect r = areaOf(cells_[i]);
-        const QRgb background =
-            concealed_.empty() || !concealed_[i] ? cells_[i].background : clConcealed;
+        const QRgb background = concealed_.empty() || !concealed_[i]
+                                    ? shownColours(static_cast<int>(i)).background
+                                    : clConcealed;
         auto same = std::find_if(backgrounds.begin(), backgrounds.end(),
                                  [&](const auto& fill) { return fill.first == background; });
         if (same == backgrounds.end())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/look/colors.h"
+#include "platform/look/contrast.h"
 #include "platform/zoom/zoom.h"
 
 #include <QFont>
@@ -158,22 +159,41 @@ public:
     // exercise whose value is not shown, else its own tooltip.
     [[nodiscard]] QString shownToolTip(int slot) const;
 
-    // ---- Choosing a cell (cellboard_input.cpp): a board whose cells explain
-    // themselves takes the mouse and, once clicked, the keyboard, also outside input
-    // mode. A click on a visible cell chooses it; while the board has the focus the
-    // arrow keys, Home and End move the choice (in input mode: the current cell).
+    // ---- Choosing a cell (cellboard_input.cpp): every board is a read-only table that
+    // Tab reaches as one stop and a click focuses. A click on a visible cell chooses
+    // it; while the board has the focus the arrow keys, Home and End move the choice
+    // (in input mode: the current cell), and the chosen cell is framed as the focus.
+    // Entering the board by the keyboard chooses the cell chosen last, else the first.
+    // A board that is not choosable takes neither the mouse nor the keyboard.
     void setChoosable(bool choosable);
     [[nodiscard]] bool isChoosable() const { return choosable_; }
-    // The cell chosen last by a click or a key, or -1.
+    // The cell chosen last by a click, a key or an explanation, or -1.
     [[nodiscard]] int chosenCell() const { return chosen_; }
+    // The cell the keyboard stands on: the current exercise cell while the board takes
+    // input, else the chosen cell; -1 for none.
+    [[nodiscard]] int cursorCell() const { return takesInput_ ? current_ : chosen_; }
     // The marks of an explanation: the explained cell framed in black and white, the
-    // cells of its operands in the operand colour; -1 and none for no marks.
+    // cells of its operands in the operand colour; -1 and none for no marks. Outside
+    // input mode the explained cell becomes the chosen cell, so that the keyboard goes
+    // on from the value explained.
     void setMarkedCells(int explained, const std::vector<int>& operands);
     [[nodiscard]] int explainedCell() const { return explained_; }
     [[nodiscard]] const std::vector<int>& operandCells() const { return operands_; }
     // The explained cell's explanation, for assistive technology after its description.
     void setCellExplanation(int slot, const QString& explanation);
     [[nodiscard]] QString cellExplanation(int slot) const;
+    // Says the text to assistive technology as the first part of the description of
+    // the cell the keyboard stands on, until that cell changes or the focus leaves
+    // the board; said again, the same text is reported again.
+    void announce(const QString& text);
+    [[nodiscard]] QString announcement(int slot) const;
+
+    // A cell's colours as they are painted: an exercise cell's in the look of its
+    // mark, and every pair as the high-contrast setting shows it.
+    [[nodiscard]] ColourPair shownColours(int slot) const;
+    // The width of the frames of the chosen and the current cell, and of an
+    // explanation's marks, at the zoom: at least two pixels.
+    [[nodiscard]] int frameWidth() const;
 
     // The board as a table for assistive technology; the name becomes its accessible name.
     void setTableReading(TableReading reading);
@@ -293,6 +313,9 @@ private:
     [[nodiscard]] int nearestInRow(int from, int direction,
                                    const std::vector<int>& candidates) const;
     void paintMarks(QPainter& painter);
+    void paintCheckMarks(QPainter& painter, const std::vector<std::size_t>& cells);
+    void chooseOnEntry(Qt::FocusReason reason);
+    [[nodiscard]] ColourPair ownColours(std::size_t i) const;
     void followInputState();
     // Takes the exercise cells out of the cells to paint, and returns them.
     [[nodiscard]] std::vector<std::size_t> takeExerciseCells(std::vector<std::size_t>& shown) const;
@@ -343,13 +366,15 @@ private:
     bool typing_ = false; // the current cell's entry is being typed, so a key adds to it
     EntryLength entryLength_;
     // Choosing and the marks of an explanation
-    bool choosable_ = false;
+    bool choosable_ = true;
     int chosen_ = -1;
     int explained_ = -1;
     std::vector<int> operands_;
     std::vector<bool> concealed_; // by slot once a cell was concealed; empty before
     int describedExplanation_ = -1;
     QString explanation_;
+    int announced_ = -1; // the cell whose description begins with the announcement
+    QString announcement_;
     mutable std::vector<int> readingOrder_; // the slots by rows from the top, each from the left
     bool written_ = false;                  // texts or visibility changed since the last flush
 };

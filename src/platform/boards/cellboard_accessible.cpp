@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
@@ -96,14 +97,15 @@ QString joined(const QStringList& parts) {
 // framed cells show their look anyway. An exercise whose value is not shown says
 // its exercise note in place of what would tell the value.
 QString describedCell(const CellBoard& board, int slot) {
+    const QString announced = board.announcement(slot);
     const QString explanation = board.cellExplanation(slot);
     if (!board.isExercise(slot))
-        return joined({board.cellDescription(slot), explanation});
+        return joined({announced, board.cellDescription(slot), explanation});
     const QString state = board.exerciseDescription(slot);
     const bool lookInView = !board.takesInput() || board.exerciseLook() == ExerciseLook::Framed;
     const QString meaning = lookInView ? board.cellDescription(slot) : QString();
     const QString note = board.isRevealed(slot) ? QString() : board.shownToolTip(slot);
-    return joined({state, meaning, note, explanation});
+    return joined({announced, state, meaning, note, explanation});
 }
 
 std::vector<int> distinct(std::vector<int> values) {
@@ -194,7 +196,7 @@ public:
             state.editable = true;
             state.focusable = true;
             state.focused = board_->hasFocus() && board_->currentCell() == slot_;
-        } else if (isValid() && board_->isChoosable()) {
+        } else if (isValid() && board_->focusPolicy() != Qt::NoFocus) {
             state.focusable = true;
             state.focused = board_->hasFocus() && board_->chosenCell() == slot_;
         }
@@ -452,6 +454,69 @@ void reportFocusedCell(CellBoard* board, int slot) {
 void reportShownCellsChanged(CellBoard* board) {
     QAccessibleTableModelChangeEvent changed(board, QAccessibleTableModelChangeEvent::ModelReset);
     deliver(changed);
+}
+
+namespace {
+
+// The control whose description an announcement took, and what it said before, given
+// back once the focus moves on.
+class Announcer : public QObject {
+public:
+    static Announcer& instance() {
+        static auto* announcer = [] {
+            auto* made = new Announcer;
+            made->setParent(qApp);
+            QObject::connect(qApp, &QApplication::focusChanged, made,
+                             [made](QWidget*, QWidget* now) { made->focusMoved(now); });
+            return made;
+        }();
+        return *announcer;
+    }
+
+    void announce(QWidget* control, const QString& text) {
+        if (control != control_) {
+            giveBack();
+            control_ = control;
+            own_ = control->accessibleDescription();
+        } else if (control->accessibleDescription() != said_) {
+            own_ = control->accessibleDescription(); // the program described it anew
+        }
+        said_ = text;
+        // Qt reports every description set, the same one again too; an observer is
+        // told as well.
+        control->setAccessibleDescription(text);
+        if (observer()) {
+            QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+            deliver(event);
+        }
+    }
+
+private:
+    void focusMoved(QWidget* now) {
+        if (control_ && now != control_)
+            giveBack();
+    }
+
+    void giveBack() {
+        if (control_ && control_->accessibleDescription() == said_)
+            control_->setAccessibleDescription(own_);
+        control_ = nullptr;
+    }
+
+    QPointer<QWidget> control_;
+    QString own_;
+    QString said_;
+};
+
+} // namespace
+
+void announce(QWidget* focused, const QString& text) {
+    if (focused == nullptr)
+        return;
+    if (auto* board = qobject_cast<CellBoard*>(focused); board && board->cursorCell() >= 0)
+        board->announce(text);
+    else
+        Announcer::instance().announce(focused, text);
 }
 
 } // namespace accessibility

@@ -7,7 +7,10 @@
 // entry, its state ("leer", "richtig", "falsch", ...) in its description.
 #pragma once
 
+#include <QString>
 #include <vector>
+
+class QWidget;
 
 namespace ui {
 
@@ -22,14 +25,21 @@ void installCellBoardTables();
 // or while an observer takes the reports.
 [[nodiscard]] bool reportsCellChanges();
 
-// The texts of these slots changed (a slot may be listed more than once).
+// The texts of these slots changed (a slot may be listed more than once); an exercise
+// cell's description is reported with its text.
 void reportRenamedCells(CellBoard* board, std::vector<int>& renamed);
-// The descriptions of these slots changed.
+// The descriptions of these slots changed, of cells not renamed with them.
 void reportDescribedCells(CellBoard* board, std::vector<int>& described);
 // Cells were shown or hidden: the table's children changed.
 void reportShownCellsChanged(CellBoard* board);
-// The current exercise cell of a focused board (practice mode) has the focus.
+// The cell the keyboard stands on in a focused board has the focus.
 void reportFocusedCell(CellBoard* board, int slot);
+
+// Says the text to assistive technology through the focused control: it becomes the
+// control's description (a cell board's: the first part of its current cell's) until
+// the focus moves on, and the same text said again is reported again. Reported to the
+// cell change observer while one is set.
+void announce(QWidget* focused, const QString& text);
 
 } // namespace accessibility
 } // namespace ui

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRegion>
 #include <QToolTip>
 #include <algorithm>
@@ -240,6 +242,7 @@ void CellBoard::setCurrentCell(int slot) {
     typing_ = false;
     if (slot == current_)
         return;
+    announce({});
     if (current_ >= 0)
         repaintExerciseCell(current_);
     current_ = slot;
@@ -338,28 +341,13 @@ bool CellBoard::event(QEvent* event) {
             QToolTip::hideText();
         return true;
     }
-    if (takesInput_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            const bool forward =
-                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-            const int before = current_;
-            if (moveInOrder(forward ? 1 : -1, true)) {
-                if (current_ != before)
-                    emit cellChosen(current_);
-                event->accept();
-                return true;
-            }
-        }
-    }
     return QWidget::event(event);
 }
 
 void CellBoard::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-    if (!takesInput_ && choosable_ && plain && isMovingKey(event->key())) {
+    if (!takesInput_ && plain && isMovingKey(event->key())) {
         moveChoice(event->key());
         event->accept();
         return;
@@ -451,6 +439,8 @@ void CellBoard::setChoosable(bool choosable) {
 
 void CellBoard::choose(int slot) {
     const int before = chosen_;
+    if (slot != before)
+        announce({});
     chosen_ = slot;
     if (before >= 0 && before < count())
         repaintCell(cell(before));
@@ -525,6 +515,14 @@ void CellBoard::moveChoice(int key) {
 // ---- The marks of an explanation
 
 void CellBoard::setMarkedCells(int explained, const std::vector<int>& operands) {
+    // In input mode the keys and clicks move the current cell and choose it as well;
+    // "Tipp" explains the cell it filled while typing goes on in the next one.
+    if (explained >= 0 && explained < count() && !takesInput_ && explained != chosen_) {
+        if (chosen_ >= 0 && chosen_ < count())
+            repaintCell(cell(chosen_));
+        announce({});
+        chosen_ = explained;
+    }
     if (explained == explained_ && operands == operands_)
         return;
     for (const int slot : operands_)
@@ -555,10 +553,15 @@ QString CellBoard::cellExplanation(int slot) const {
     return slot == describedExplanation_ && slot >= 0 ? explanation_ : QString();
 }
 
+int CellBoard::frameWidth() const {
+    return std::max(2, zoomed(2, zoom_ * growth_));
+}
+
 // Frames inside the cells' areas: the operands' in the operand colour, the explained
-// cell's in black with a white line inside, so that it shows on dark cells too.
+// cell's, and the chosen cell's while the board has the focus, in black with a white
+// line inside, so that it shows on dark cells too.
 void CellBoard::paintMarks(QPainter& painter) {
-    const int frame = std::max(1, zoomed(2, zoom_ * growth_));
+    const int frame = frameWidth();
     const auto framed = [&](int slot, QRgb outer, QRgb inner) {
         if (slot < 0 || slot >= count() || !isCellVisible(slot))
             return;
@@ -575,25 +578,57 @@ void CellBoard::paintMarks(QPainter& painter) {
     for (const int slot : operands_)
         framed(slot, clOperandFrame, clWhite);
     framed(explained_, clBlack, clWhite);
+    if (hasFocus() && !takesInput_ && chosen_ != explained_)
+        framed(chosen_, clBlack, clWhite);
 }
 
 void CellBoard::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    if (current_ < 0 && !exerciseOrder_.empty())
+    chooseOnEntry(event->reason());
+}
+
+// The keyboard stands on a cell as soon as it enters the board: the current exercise
+// cell, else the cell chosen last, else the first visible one. Entered by the
+// keyboard, the board chooses it anew, so that the window explains it; a click has
+// chosen its cell already.
+void CellBoard::chooseOnEntry(Qt::FocusReason reason) {
+    if (takesInput_ && current_ < 0 && !exerciseOrder_.empty())
         current_ = exerciseOrder_.front();
-    if (current_ >= 0) {
-        repaintExerciseCell(current_);
-        accessibility::reportFocusedCell(this, current_);
-    } else if (!takesInput_ && chosen_ >= 0) {
-        accessibility::reportFocusedCell(this, chosen_);
+    if (!takesInput_ && (chosen_ < 0 || chosen_ >= count() || !isCellVisible(chosen_))) {
+        chosen_ = -1;
+        for (const int slot : readingOrder())
+            if (isCellVisible(slot)) {
+                chosen_ = slot;
+                break;
+            }
     }
+    const int cursor = cursorCell();
+    if (cursor < 0)
+        return;
+    repaintCell(cell(cursor));
+    // After the report of the board's focus, which Qt sends once the focus has come;
+    // a cell the keyboard moved to meanwhile has been reported already.
+    QMetaObject::invokeMethod(
+        this,
+        [this, cursor] {
+            if (hasFocus() && cursorCell() == cursor)
+                accessibility::reportFocusedCell(this, cursor);
+        },
+        Qt::QueuedConnection);
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    if (byKeyboard)
+        emit cellChosen(cursor);
 }
 
 void CellBoard::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     typing_ = false;
+    announce({});
     if (current_ >= 0)
         repaintExerciseCell(current_);
+    if (chosen_ >= 0 && chosen_ < count())
+        repaintCell(cell(chosen_));
 }
 
 void CellBoard::takeInput(bool takes) {
@@ -602,11 +637,11 @@ void CellBoard::takeInput(bool takes) {
 }
 
 // A board takes the mouse while it takes input; otherwise the mouse goes through it
-// to its group box, where a click on a cell still chooses it (eventFilter). It takes
-// the keyboard by Tab only while it takes input, else by a click.
+// to its group box, where a click on a cell still chooses it (eventFilter). Tab and a
+// click give it the keyboard, as one stop of the window's tab order.
 void CellBoard::followInputState() {
     setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput_);
-    setFocusPolicy(takesInput_ ? Qt::StrongFocus : choosable_ ? Qt::ClickFocus : Qt::NoFocus);
+    setFocusPolicy(takesInput_ || choosable_ ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 bool CellBoard::chooseAt(const QPoint& inCarrier) {
@@ -645,28 +680,118 @@ std::vector<std::size_t> CellBoard::takeExerciseCells(std::vector<std::size_t>& 
 }
 
 // Exercise cells in the look of their marks, or framed in it; the current cell of
-// the focused board framed in black; then the entries, in the cells' fonts.
+// the focused board framed in black; then the entries, in the cells' fonts, and the
+// marks of a check beside the colours: a tick on a right entry, a cross on a wrong one.
 void CellBoard::paintExercise(QPainter& painter, const std::vector<std::size_t>& cells) {
     const bool framed = look_ == ExerciseLook::Framed;
     const int focused = hasFocus() && takesInput_ ? current_ : -1;
+    const int frame = frameWidth();
     for (const std::size_t i : cells) {
         const Cell& c = cells_[i];
         const MarkColours look = markColours(exercise_[i].mark);
+        const ColourPair shown = shownColours(static_cast<int>(i));
         const bool current = static_cast<int>(i) == focused;
         const QRect area = areaOf(c);
         if (framed || current) {
-            const int frame = std::max(1, zoomed(2, zoom_ * growth_));
             painter.fillRect(area, QColor(current ? clBlack : look.frame));
-            painter.fillRect(area.adjusted(frame, frame, -frame, -frame),
-                             QColor(framed ? c.background : look.background));
+            painter.fillRect(area.adjusted(frame, frame, -frame, -frame), QColor(shown.background));
         } else {
-            paintPanel(painter, look.background, area);
+            paintPanel(painter, shown.background, area);
         }
     }
-    paintTexts(painter, cells, [this, framed](std::size_t i) {
-        return PaintedText{shownText(static_cast<int>(i)),
-                           framed ? cells_[i].fontColor : markColours(exercise_[i].mark).text};
+    paintTexts(painter, cells, [this](std::size_t i) {
+        return PaintedText{shownText(static_cast<int>(i)), shownColours(static_cast<int>(i)).text};
     });
+    paintCheckMarks(painter, cells);
+}
+
+namespace {
+
+// A tick or a cross of the side and colour, drawn once into a picture at the device's
+// pixel ratio and kept in Qt's pixmap cache: a check marks hundreds of cells with a few
+// of them.
+QPixmap checkMark(bool right, int side, QRgb colour, qreal ratio) {
+    const QString key =
+        QStringLiteral("vic-check-%1-%2-%3-%4").arg(right).arg(side).arg(colour).arg(ratio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen{QColor(colour)};
+    pen.setWidthF(std::max(1.2, side / 4.0));
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const auto at = [side](qreal x, qreal y) { return QPointF(x * side, y * side); };
+    if (right) {
+        const QPointF tick[] = {at(0.05, 0.55), at(0.4, 0.9), at(0.95, 0.1)};
+        painter.drawPolyline(tick, 3);
+    } else {
+        painter.drawLine(at(0.1, 0.1), at(0.9, 0.9));
+        painter.drawLine(at(0.9, 0.1), at(0.1, 0.9));
+    }
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+} // namespace
+
+// A tick or a cross in the bottom right corner of a checked cell, in its text's colour,
+// so that right and wrong differ in more than their colours.
+void CellBoard::paintCheckMarks(QPainter& painter, const std::vector<std::size_t>& cells) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    for (const std::size_t i : cells) {
+        const CellMark shown = exercise_[i].mark;
+        if (shown != CellMark::Right && shown != CellMark::Wrong)
+            continue;
+        const QRect area = areaOf(cells_[i]);
+        const int side = std::max(4, area.height() * 3 / 10);
+        const int inset = std::max(1, area.height() / 12);
+        const QPoint corner(area.right() + 1 - inset - side, area.bottom() + 1 - inset - side);
+        painter.drawPixmap(corner, checkMark(shown == CellMark::Right, side,
+                                             shownColours(static_cast<int>(i)).text, ratio));
+    }
+}
+
+// ---- Colours and announcements
+
+ColourPair CellBoard::ownColours(std::size_t i) const {
+    const Cell& c = cells_[i];
+    if (i < exercise_.size() && exercise_[i].active && look_ == ExerciseLook::Filled) {
+        const MarkColours look = markColours(exercise_[i].mark);
+        return {look.background, look.text};
+    }
+    // A label stands on its group box.
+    if (kind_ == Kind::Label && parentWidget() != nullptr)
+        return {parentWidget()->palette().color(QPalette::Window).rgb(), c.fontColor};
+    return {c.background, c.fontColor};
+}
+
+ColourPair CellBoard::shownColours(int slot) const {
+    (void)cell(slot); // a slot beyond the board throws as for its other properties
+    const ColourPair own = ownColours(index(slot));
+    return ui::shownColours(own.background, own.text);
+}
+
+void CellBoard::announce(const QString& text) {
+    const int cursor = cursorCell();
+    if (text.isEmpty() && announcement_.isEmpty())
+        return;
+    const int before = announced_;
+    announcement_ = text;
+    announced_ = text.isEmpty() ? -1 : cursor;
+    if (before >= 0 && before != announced_)
+        noteDescribed(before);
+    if (announced_ >= 0)
+        noteDescribed(announced_);
+}
+
+QString CellBoard::announcement(int slot) const {
+    return slot == announced_ && slot >= 0 ? announcement_ : QString();
 }
 
 } // namespace ui

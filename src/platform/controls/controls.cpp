@@ -490,12 +490,35 @@ SpinButton::SpinButton(QWidget* parent, const QString& name, const QRect& geomet
 }
 
 void SpinButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    constexpr int PageClicks = 10;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
         step(event->key() == Qt::Key_Up ? Direction::Up : Direction::Down);
-        event->accept();
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        for (int click = 0; click < PageClicks; ++click)
+            step(event->key() == Qt::Key_PageUp ? Direction::Up : Direction::Down);
+        break;
+    case Qt::Key_Home:
+        stepToEnd(Direction::Down);
+        break;
+    case Qt::Key_End:
+        stepToEnd(Direction::Up);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    event->accept();
+}
+
+void SpinButton::stepToEnd(Direction direction) {
+    const int end = direction == Direction::Up ? maximum_ : minimum_;
+    do
+        step(direction);
+    while (isEnabled() && position_ != end);
 }
 
 void SpinButton::paintEvent(QPaintEvent* event) {
@@ -628,6 +651,28 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, const QRect& geometry,
     applyFont(this, font);
 }
 
+PressWatch::PressWatch(QAbstractButton* button)
+    : QObject(button) {
+    button->installEventFilter(this);
+}
+
+bool PressWatch::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        keyboard_ = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+        break;
+    case QEvent::Shortcut:
+        keyboard_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+        keyboard_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 // ---------------------------------------------------------------- StatusBar
 
 StatusBar::StatusBar(QWidget* window, const QString& name, int height,
@@ -645,7 +690,7 @@ StatusBar::StatusBar(QWidget* window, const QString& name, int height,
         panels_.push_back(panel);
         widths_.push_back(layout.width);
     }
-    setAccessibleName(QStringLiteral("Statusleiste"));
+    setAccessibleName(ui::tr("Statusleiste"));
     for (std::size_t i = 0; i < panels_.size(); ++i)
         nameForReaders(i);
     placePanels(1.0);

@@ -17,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QToolButton>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -206,19 +208,27 @@ public:
     // once, so that its click event has written the edit beside it.
     void stepTo(int target);
 
+    // The edit beside it that shows its position: it comes into view with the spinner.
+    void setCompanion(QWidget* edit) { companion_ = edit; }
+    [[nodiscard]] QWidget* companion() const { return companion_; }
+
 signals:
     // After an arrow click has moved the position (or found it at its end).
     void clicked(ui::SpinButton::Direction direction);
 
 protected:
-    // With the focus, the arrow keys click the arrows.
+    // With the focus, the keys click the arrows: Up and Down once, Page Up and Page
+    // Down ten times, Home and End until the spinner stands at its end (at least once).
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void stepToEnd(Direction direction);
+
     std::int16_t minimum_;
     std::int16_t maximum_;
     std::int16_t position_;
+    QPointer<QWidget> companion_;
 };
 
 // A push button; Enter presses it while it has the focus.
@@ -262,6 +272,22 @@ class CheckBox : public QCheckBox {
 public:
     CheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
              const FontLook& font = {});
+};
+
+// Tells a button's handler whether the user pressed it by the keyboard (Space, or its
+// access key) rather than with the mouse, so that what it opens can take the keyboard.
+class PressWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit PressWatch(QAbstractButton* button);
+    // Whether the press being handled came from the keyboard; asked once per press.
+    [[nodiscard]] bool takeKeyboard() { return std::exchange(keyboard_, false); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyboard_ = false;
 };
 
 // A status bar of fixed-width text panels along the bottom edge of its window.

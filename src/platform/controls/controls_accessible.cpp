@@ -2,10 +2,13 @@
 
 #include "platform/application/texts.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/form.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ui::accessibility {
@@ -107,7 +110,84 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
+// Marks a concealed control (see conceal()).
+const char* const Concealed = "vicConcealed";
+
+// A group box named by its own title.
+class GroupBoxView : public QAccessibleWidget {
+public:
+    explicit GroupBoxView(QGroupBox* box)
+        : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* box = static_cast<const QGroupBox*>(widget());
+        if (kind == QAccessible::Name && box->accessibleName().isEmpty())
+            return QString(box->title()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A label named by its text, or by nothing while it shows none.
+class LabelView : public QAccessibleWidget {
+public:
+    explicit LabelView(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        if (kind == QAccessible::Name)
+            return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+// A window: the main window a frame, the others dialogs.
+class FormView : public QAccessibleWidget {
+public:
+    explicit FormView(Form* form)
+        : QAccessibleWidget(form,
+                            form->isMainWindow() ? QAccessible::Window : QAccessible::Dialog) {}
+};
+
+// What a concealed control shows of itself: nothing.
+class ConcealedView : public QAccessibleWidget {
+public:
+    explicit ConcealedView(QWidget* control)
+        : QAccessibleWidget(control, QAccessible::Whitespace) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
+};
+
 QAccessibleInterface* controlsFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && widget->property(Concealed).toBool())
+        return new ConcealedView(widget);
+    if (className == QLatin1String(GroupBox::staticMetaObject.className()) ||
+        className == QLatin1String(RadioGroup::staticMetaObject.className()))
+        return new GroupBoxView(static_cast<QGroupBox*>(widget));
+    if (className == QLatin1String(Label::staticMetaObject.className()))
+        return new LabelView(static_cast<QLabel*>(widget));
+    if (className == QLatin1String(Panel::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String(Form::staticMetaObject.className()))
+        if (auto* form = qobject_cast<Form*>(object))
+            return new FormView(form);
     if (className == QLatin1String(ComboBox::staticMetaObject.className()))
         if (auto* box = qobject_cast<ComboBox*>(object))
             return new ComboBoxView(box);
@@ -128,6 +208,17 @@ void installControlInterfaces() {
         return true;
     }();
     (void)installed;
+}
+
+// The view Qt made of the control goes, so that the next one asked for is made anew.
+void conceal(QWidget* control, bool concealed) {
+    if (control->property(Concealed).toBool() == concealed)
+        return;
+    installControlInterfaces();
+    control->setProperty(Concealed, concealed);
+    if (const QAccessible::Id id =
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)))
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 } // namespace ui::accessibility

@@ -2,6 +2,9 @@
 
 #include "platform/application/texts.h"
 #include "platform/controls/controls.h"
+#include "platform/controls/controls_accessible.h"
+#include "platform/controls/focus_frame.h"
+#include "platform/controls/tab_order.h"
 #include "platform/look/colors.h"
 #include "platform/look/fonts.h"
 
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
@@ -45,6 +49,7 @@ void reveal(QScrollBar* bar, int first, int last, int visible) {
 } // namespace
 
 Form::Form(const QString& name, const QString& caption, const QRect& outer) {
+    accessibility::installControlInterfaces();
     setObjectName(name);
     setWindowTitle(caption);
     setFont(windowFont());
@@ -194,7 +199,11 @@ void Form::keyPressEvent(QKeyEvent* event) {
                        ? pressDefault()
                        : false;
         case Qt::Key_Escape:
-            return event->modifiers() == Qt::NoModifier && pressCancel();
+            if (event->modifiers() != Qt::NoModifier)
+                return false;
+            if (pressCancel())
+                return true;
+            return closesOnEscape_ && close();
         default:
             return false;
         }
@@ -357,6 +366,20 @@ void Form::zoomOut() {
 void Form::adoptInPlaceOf(QWidget* copy, QWidget* original) {
     if (layoutZoom_ != nullptr)
         layoutZoom_->adopt(copy, original);
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), original);
+    if (at == tabOrder_.end() ||
+        std::find(tabOrder_.begin(), tabOrder_.end(), copy) != tabOrder_.end())
+        return;
+    tabOrder_.insert(at + 1, copy);
+    connect(copy, &QObject::destroyed, this, [this, copy] {
+        tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), copy), tabOrder_.end());
+    });
+    chainTabs(tabOrder_);
+}
+
+void Form::setTabOrderList(std::vector<QWidget*> order) {
+    tabOrder_ = std::move(order);
+    chainTabs(tabOrder_);
 }
 
 // The controls, their fonts and the cell boards at the percentage. The first zoom
@@ -446,9 +469,14 @@ void Form::scrollControls() {
     designedBarHeight_ = designedBarHeight();
     auto* content = new QWidget;
     content->setObjectName(objectName() + QStringLiteral("Content"));
-    // A control that moves to a new parent loses the focus; it is given back.
+    // A control that moves to a new parent loses the focus; it is given back. It also
+    // goes to the end of the tab order, which is restored.
     QPointer<QWidget> hadFocus =
         isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
+    std::vector<QWidget*> chain = tabOrder_;
+    if (chain.empty())
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+            chain.push_back(w);
     const QObjectList children = this->children();
     for (QObject* child : children) {
         auto* control = qobject_cast<QWidget*>(child);
@@ -471,6 +499,7 @@ void Form::scrollControls() {
     scroller_->setWidget(content);
     scroller_->lower();
     scroller_->show();
+    chainTabs(chain);
     if (hadFocus)
         hadFocus->setFocus(Qt::OtherFocusReason);
     followFocus_ = connect(qApp, &QApplication::focusChanged, this,
@@ -485,15 +514,25 @@ void Form::placeScroller() {
 // view, and the layout scrolls no further than that needs.
 // A control larger than the view (a zoomed table) shows where its cursor is, as the
 // control reports it, rather than its start.
+// The whole control shows, with its focus frame: an editable combo box rather than its
+// line edit, a spinner together with the edit that shows its position.
 void Form::showFocused(QWidget* focused) {
     QWidget* content = scroller_ ? scroller_->widget() : nullptr;
     if (focused == nullptr || content == nullptr || !content->isAncestorOf(focused))
         return;
+    if (auto* box = qobject_cast<QComboBox*>(focused->parentWidget());
+        box && box->lineEdit() == focused)
+        focused = box;
     QRect area(focused->mapTo(content, QPoint()), focused->size());
+    if (const auto* spinner = qobject_cast<const SpinButton*>(focused);
+        spinner && spinner->companion() && content->isAncestorOf(spinner->companion()))
+        area |= QRect(spinner->companion()->mapTo(content, QPoint()), spinner->companion()->size());
     const QSize view = scroller_->viewport()->size();
     const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     if (cursor.isValid() && (area.width() > view.width() || area.height() > view.height()))
-        area = cursor.translated(area.topLeft());
+        area = cursor.translated(focused->mapTo(content, QPoint()));
+    constexpr int frame = FocusFrameWidth + FocusFrameLine;
+    area = area.adjusted(-frame, -frame, frame, frame).intersected(content->rect());
     reveal(scroller_->horizontalScrollBar(), area.left(), area.right(), view.width());
     reveal(scroller_->verticalScrollBar(), area.top(), area.bottom(), view.height());
 }

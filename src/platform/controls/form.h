@@ -76,6 +76,21 @@ public:
     // Press the default or cancel button as the keyboard would; false if none was pressed.
     bool pressDefault();
     bool pressCancel();
+    // Esc closes a window without a cancel button, when the focused control does not
+    // take Esc itself.
+    void setClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
+
+    // The window's tab order: Tab reaches the controls of `order` that take the focus,
+    // in that order, in every state of the window. Labels in it stand for the control
+    // that may be made in their place: a control adopted in another's place
+    // (adoptInPlaceOf) comes right after it. The order stays the same at every zoom.
+    void setTabOrderList(std::vector<QWidget*> order);
+    [[nodiscard]] const std::vector<QWidget*>& tabOrderList() const { return tabOrder_; }
+
+    // The program's main window: its closing ends the program. Assistive technology
+    // reads it as a frame, the other windows as dialogs.
+    void setMainWindow(bool main) { mainWindow_ = main; }
+    [[nodiscard]] bool isMainWindow() const { return mainWindow_; }
 
     // A menu bar along the window's top edge, above the layout: call once every
     // control is built. The client area grows by the bar's height and the controls
@@ -106,8 +121,8 @@ public:
     // Scrolls a zoomed layout as little as shows the control, of one larger than the
     // view the place its cursor rectangle names.
     void showInView(QWidget* control) { showFocused(control); }
-    // A control made in another's place while the window is zoomed (a stand-in over
-    // it) is zoomed as that one is, from the same design.
+    // A control made in another's place (a stand-in over it): zoomed as that one is,
+    // from the same design, and next to it in the tab order.
     void adoptInPlaceOf(QWidget* copy, QWidget* original);
 
     // Readies a window that has not been shown for its first opening: its controls
@@ -166,6 +181,9 @@ private:
 
     std::vector<QPointer<QAbstractButton>> defaultButtons_;
     QPointer<QAbstractButton> cancelButton_;
+    bool closesOnEscape_ = false;
+    bool mainWindow_ = false;
+    std::vector<QWidget*> tabOrder_;      // see setTabOrderList(); the window owns them
     bool fitted_ = false;                 // the window was fitted to its screen when first shown
     QSize designedClient_;                // the client area as designed
     QScrollArea* scroller_ = nullptr;     // see scroller()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -33,6 +34,17 @@ QString pageInLanguage(const QString& resource) {
                          QString::fromLatin1(i18n::languageCode(i18n::language())) +
                          resource.mid(slash);
     return QFile::exists(page) ? page : resource;
+}
+
+// The page with each "<!-- include RESOURCE -->" replaced by that resource's text, in
+// the page's language.
+QString withIncludes(QString page) {
+    static const QRegularExpression include(QStringLiteral("<!--\\s*include\\s+(\\S+)\\s*-->"));
+    for (QRegularExpressionMatch found = include.match(page); found.hasMatch();
+         found = include.match(page))
+        page.replace(found.capturedStart(), found.capturedLength(),
+                     readResource(pageInLanguage(found.captured(1))));
+    return page;
 }
 
 QDialog* buildDialog(QWidget& window, const QString& page) {
@@ -89,8 +101,8 @@ void setToolTips(QWidget& window, std::span<const ToolTip> table) {
 }
 
 void installHelp(QWidget& window, const QString& resource) {
-    // a missing page shows at start, not on F1
-    const QString page = readResource(pageInLanguage(resource));
+    // A missing page shows at start, not on F1.
+    const QString page = withIncludes(readResource(pageInLanguage(resource)));
     auto* help = new QAction(ui::tr("Hilfe"), &window);
     help->setObjectName(QStringLiteral("HelpAction"));
     help->setShortcut(QKeySequence::HelpContents);

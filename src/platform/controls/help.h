@@ -19,8 +19,9 @@ void setToolTips(QWidget& window, std::span<const ToolTip> table);
 
 // F1 ("Hilfe") in the window opens the help dialog "HelpDialog": the rich text of the
 // resource (UTF-8 HTML, e.g. ":/help/Unit1Help.html", in English ":/help/en/Unit1Help.html")
-// in a scrollable view. The dialog
-// is not modal, so that the steps can be followed while it is open.
+// in a scrollable view, each "<!-- include RESOURCE -->" in it replaced by that resource
+// in the same language (a part the pages share). The dialog is not modal, so that the
+// steps can be followed while it is open.
 void installHelp(QWidget& window, const QString& resource);
 
 // The window's help dialog, or nullptr while F1 has not been pressed.

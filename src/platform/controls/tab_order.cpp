@@ -3,8 +3,10 @@
 #include "platform/controls/controls.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace ui {
@@ -22,10 +24,6 @@ bool isBox(const QWidget* widget) {
     return qobject_cast<const QGroupBox*>(widget) || qobject_cast<const Panel*>(widget);
 }
 
-bool takesTab(const QWidget* widget) {
-    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
-}
-
 QRect placeIn(const QWidget& window, const QWidget* widget) {
     return {widget->mapTo(&window, QPoint(0, 0)), widget->size()};
 }
@@ -35,23 +33,33 @@ int area(const QRect& place) {
 }
 
 // Reading order: the topmost item starts a row, and every item whose middle lies
-// within that item's height joins it; the row is read from left to right.
+// within that item's height joins it, unless it stands above or below an item of the
+// row (a column beside a tall box is read down, not across); the row is read from left
+// to right.
 void sortForReading(std::vector<Item>& items) {
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return a.place.top() < b.place.top(); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.place.top() < b.place.top(); });
     std::vector<Item> ordered;
     while (!items.empty()) {
         const QRect first = items.front().place;
-        const auto inRow = [&first](const Item& item) {
+        std::vector<Item> row;
+        std::vector<Item> rest;
+        for (Item& item : items) {
             const int middle = item.place.center().y();
-            return middle >= first.top() && middle <= first.bottom();
-        };
-        const auto rowEnd = std::stable_partition(items.begin(), items.end(), inRow);
-        std::stable_sort(items.begin(), rowEnd, [](const Item& a, const Item& b) {
+            const bool beside = std::none_of(row.begin(), row.end(), [&item](const Item& in) {
+                return in.place.left() <= item.place.right() &&
+                       item.place.left() <= in.place.right();
+            });
+            if (middle >= first.top() && middle <= first.bottom() && beside)
+                row.push_back(std::move(item));
+            else
+                rest.push_back(std::move(item));
+        }
+        std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) {
             return a.place.left() < b.place.left();
         });
-        std::move(items.begin(), rowEnd, std::back_inserter(ordered));
-        items.erase(items.begin(), rowEnd);
+        std::move(row.begin(), row.end(), std::back_inserter(ordered));
+        items = std::move(rest);
     }
     items = std::move(ordered);
 }
@@ -118,7 +126,18 @@ void appendInReadingOrder(std::vector<Item>& items, std::vector<QWidget*>& order
 
 } // namespace
 
-void setTabOrderByLayout(QWidget& window) {
+bool takesTab(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+}
+
+namespace {
+
+bool isLabel(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) != nullptr && !takesTab(widget);
+}
+
+// The controls (and, with `labels`, the labels) in reading order.
+std::vector<QWidget*> readingOrder(QWidget& window, bool labels) {
     std::vector<Item> boxes;
     std::vector<Item> controls;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -126,14 +145,51 @@ void setTabOrderByLayout(QWidget& window) {
             continue;
         if (isBox(widget))
             boxes.push_back({widget, placeIn(window, widget), {}});
-        else if (takesTab(widget))
+        else if (takesTab(widget) || (labels && isLabel(widget)))
             controls.push_back({widget, placeIn(window, widget), {}});
     }
     std::vector<Item> top = nest(std::move(boxes), std::move(controls));
     std::vector<QWidget*> order;
     appendInReadingOrder(top, order);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    return order;
+}
+
+} // namespace
+
+// The controls in their reading order, each label after the control it follows when
+// the labels are read with them: a label changes no control's place.
+std::vector<QWidget*> layoutOrder(QWidget& window) {
+    std::map<QWidget*, std::vector<QWidget*>> after; // by the control read before them
+    std::vector<QWidget*> order;                     // the labels before every control first
+    QWidget* last = nullptr;
+    for (QWidget* widget : readingOrder(window, true)) {
+        if (isLabel(widget))
+            (last != nullptr ? after[last] : order).push_back(widget);
+        else
+            last = widget;
+    }
+    for (QWidget* control : readingOrder(window, false)) {
+        order.push_back(control);
+        const auto labels = after.find(control);
+        if (labels != after.end())
+            order.insert(order.end(), labels->second.begin(), labels->second.end());
+    }
+    return order;
+}
+
+void chainTabs(const std::vector<QWidget*>& order) {
+    QWidget* before = nullptr;
+    for (QWidget* widget : order) {
+        if (widget == nullptr || !takesTab(widget))
+            continue;
+        if (before != nullptr)
+            QWidget::setTabOrder(before, widget);
+        before = widget;
+    }
+}
+
+void setTabOrderByLayout(QWidget& window) {
+    chainTabs(layoutOrder(window));
 }
 
 } // namespace ui

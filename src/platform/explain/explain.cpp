@@ -261,6 +261,10 @@ void ExplainLayer::refresh() {
         explained = source_.explain(*chosen_);
     if (!explained)
         chosen_.reset();
+    // The cell explained again keeps its explanation until it is set anew, so that an
+    // unchanged one is not reported to assistive technology once more.
+    if (explained && chosen_->isCell() && chosen_->board == described_)
+        described_ = nullptr;
     clearMarks();
     if (!explained) {
         markOperands({});

@@ -1,8 +1,12 @@
 #include "platform/practice/practice.h"
 
 #include "platform/application/texts.h"
+#include "platform/boards/cellboard_accessible.h"
+#include "platform/controls/controls_accessible.h"
 #include "platform/controls/form.h"
+#include "platform/look/contrast.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,7 +155,31 @@ void placeStandIn(QWidget* standIn, QWidget* control, const QString& truth) {
         form->adoptInPlaceOf(standIn, control);
 }
 
+// A key of the whole window that presses the button, whatever control has the focus.
+QAction* windowKey(Form& window, const char* name, const QList<QKeySequence>& keys,
+                   QAbstractButton* button) {
+    auto* action = new QAction(&window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    QObject::connect(action, &QAction::triggered, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
+    return action;
+}
+
 } // namespace
+
+QList<QKeySequence> checkKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)};
+}
+
+QList<QKeySequence> solutionKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Enter)};
+}
 
 // ---------------------------------------------------------------- setting up
 
@@ -168,6 +196,8 @@ PracticeLayer::PracticeLayer(Form& window, const Controls& controls)
     connect(controls_.mode, &QCheckBox::toggled, this, [](bool on) { setOn(on); });
     connect(controls_.check, &QAbstractButton::clicked, this, &PracticeLayer::check);
     connect(controls_.solve, &QAbstractButton::clicked, this, &PracticeLayer::showSolution);
+    checkAction_ = windowKey(window, "CheckAction", checkKeys(), controls_.check);
+    solveAction_ = windowKey(window, "SolveAction", solutionKeys(), controls_.solve);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { focusMoved(now); });
     enableButtons();
@@ -438,7 +468,7 @@ void PracticeLayer::holdInput(Watched& field) {
         field.standIn = makeStandIn(control, control->objectName() + QStringLiteral("Before"));
     QWidget* standIn = field.standIn;
     placeStandIn(standIn, control, field.before);
-    standIn->setPalette(control->palette());
+    standIn->setPalette(ownPalette(control));
     standIn->setAccessibleName(control->accessibleName());
     setStandInText(standIn, field.before);
     setReadOnly(standIn, true);
@@ -451,6 +481,7 @@ void PracticeLayer::cover(Watched& field, QWidget* standIn) {
     field.covered = true;
     field.wasHidden = field.control->isHidden();
     field.control->hide();
+    accessibility::conceal(field.control, true);
     if (standIn != nullptr)
         standIn->show();
 }
@@ -459,8 +490,10 @@ void PracticeLayer::uncover(Watched& field) {
     if (!field.covered)
         return;
     field.covered = false;
-    if (field.control)
+    if (field.control) {
+        accessibility::conceal(field.control, false);
         field.control->setHidden(field.wasHidden);
+    }
     if (QWidget* standIn = field.cover) {
         parts_.erase(std::remove(parts_.begin(), parts_.end(), standIn), parts_.end());
         standIn->hide(); // kept for the control's next exercise
@@ -480,7 +513,10 @@ void PracticeLayer::markField(Watched& field, CellMark mark, int wrongAt) {
     colours.setColor(QPalette::Text, look.text);
     standIn->setPalette(colours);
     const QString entry = textOf(standIn);
-    standIn->setAccessibleDescription(markDescription(mark, compared(entry).isEmpty()));
+    standIn->setAccessibleDescription(
+        wrongAt > 0 && mark == CellMark::Wrong
+            ? QString::fromUtf8(i18n::tr("falsch, ab Zeichen %1")).arg(wrongAt)
+            : markDescription(mark, compared(entry).isEmpty()));
     if (auto* memo = qobject_cast<QPlainTextEdit*>(standIn)) {
         QList<QTextEdit::ExtraSelection> marks;
         if (wrongAt > 0) {
@@ -547,7 +583,7 @@ void PracticeLayer::check() {
     });
     if (count.right == count.total()) {
         finish();
-        showResult(
+        announceResult(
             ui::tr("Alle Felder richtig (%1 von %1), die Übung ist gelöst.").arg(count.total()));
         emit changed();
         return;
@@ -555,10 +591,10 @@ void PracticeLayer::check() {
     // Every field right or shown by "Tipp": nothing is left to compute.
     if (count.right + count.shown == count.total()) {
         finish();
-        showResult(ui::tr("Alle Felder ausgefüllt: %1 richtig, %2 durch „Tipp“ gezeigt; die "
-                          "Übung ist beendet.")
-                       .arg(count.right)
-                       .arg(count.shown));
+        announceResult(ui::tr("Alle Felder ausgefüllt: %1 richtig, %2 durch „Tipp“ gezeigt; die "
+                              "Übung ist beendet.")
+                           .arg(count.right)
+                           .arg(count.shown));
         emit changed();
         return;
     }
@@ -566,11 +602,12 @@ void PracticeLayer::check() {
     const QStringList counts{number(count.right), number(count.total()), number(count.wrong),
                              number(count.open)};
     if (wrongName.isEmpty())
-        showResult(ui::trn("%1 von %2 Feld richtig, %3 falsch, %4 offen",
-                           "%1 von %2 Feldern richtig, %3 falsch, %4 offen", plural(count.total()))
-                       .arg(counts[0], counts[1], counts[2], counts[3]));
+        announceResult(ui::trn("%1 von %2 Feld richtig, %3 falsch, %4 offen",
+                               "%1 von %2 Feldern richtig, %3 falsch, %4 offen",
+                               plural(count.total()))
+                           .arg(counts[0], counts[1], counts[2], counts[3]));
     else
-        showResult(
+        announceResult(
             ui::trn("%1 von %2 Feld richtig, %3 falsch, %4 offen; %5: ab Zeichen %6 falsch",
                     "%1 von %2 Feldern richtig, %3 falsch, %4 offen; %5: ab Zeichen %6 "
                     "falsch",
@@ -598,10 +635,11 @@ void PracticeLayer::showSolution() {
         count.add(right ? CellMark::Right : CellMark::Shown);
     });
     finish();
-    showResult(ui::trn("Lösung gezeigt: %1 von %2 Feld waren richtig.",
-                       "Lösung gezeigt: %1 von %2 Feldern waren richtig.", plural(count.total()))
-                   .arg(count.right)
-                   .arg(count.total()));
+    announceResult(ui::trn("Lösung gezeigt: %1 von %2 Feld waren richtig.",
+                           "Lösung gezeigt: %1 von %2 Feldern waren richtig.",
+                           plural(count.total()))
+                       .arg(count.right)
+                       .arg(count.total()));
     emit changed();
 }
 
@@ -696,16 +734,11 @@ void PracticeLayer::submit(CellBoard&) {
     check();
 }
 
-// Tab and Shift+Tab in a stand-in go on through the exercise; Enter in a one-line
-// stand-in checks.
+// Enter in a one-line stand-in checks. Tab goes on in the window's tab order.
 bool PracticeLayer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier)
-            return moveToPart(watched, true);
-        if (key->key() == Qt::Key_Backtab)
-            return moveToPart(watched, false);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             modifiers == Qt::NoModifier && qobject_cast<QLineEdit*>(watched)) {
             check();
@@ -721,11 +754,21 @@ void PracticeLayer::showResult(const QString& text) {
     controls_.result->setCaption(text);
 }
 
+// What a check or the solution found, shown and said through the control that has the
+// window's focus, which stays where it is.
+void PracticeLayer::announceResult(const QString& text) {
+    showResult(text);
+    accessibility::announce(window_.focusWidget(), text);
+}
+
 void PracticeLayer::enableButtons() {
-    controls_.check->setEnabled(state_ == State::Pending);
-    controls_.solve->setEnabled(state_ == State::Pending);
+    const bool pending = state_ == State::Pending;
+    controls_.check->setEnabled(pending);
+    controls_.solve->setEnabled(pending);
+    checkAction_->setEnabled(pending);
+    solveAction_->setEnabled(pending);
     if (hint_)
-        hint_->setEnabled(state_ == State::Pending);
+        hint_->setEnabled(pending);
 }
 
 // ---------------------------------------------------------------- "Tipp"

@@ -13,7 +13,10 @@
 #include "platform/controls/form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
@@ -21,6 +24,10 @@
 #include <vector>
 
 namespace ui {
+
+// The keys that press "Prüfen" and "Lösung zeigen" from anywhere in the window.
+[[nodiscard]] QList<QKeySequence> checkKeys();
+[[nodiscard]] QList<QKeySequence> solutionKeys();
 
 class PracticeLayer : public QObject, private ExerciseHost {
     Q_OBJECT
@@ -186,6 +193,7 @@ private:
     [[nodiscard]] bool moveToPart(const QObject* from, bool forward);
     void followMode();
     void showResult(const QString& text);
+    void announceResult(const QString& text);
     void enableButtons();
     [[nodiscard]] const Watched* coveredField(const QWidget* control) const;
     void focusMoved(QWidget* now);
@@ -194,6 +202,8 @@ private:
 
     Form& window_;
     Controls controls_;
+    QAction* checkAction_ = nullptr; // checkKeys(): "Prüfen"
+    QAction* solveAction_ = nullptr; // solutionKeys(): "Lösung zeigen"
     std::vector<WatchedBoard> boards_;
     std::vector<Watched> fields_;
     std::vector<QPointer<QWidget>> parts_; // boards and stand-ins in the order typing goes
