@@ -11,6 +11,9 @@
 // beside its Merkblatt (class-set-task.png) and the first page of the overview
 // (class-set-overview.png).
 //   vic-screenshots [output folder] [--no-run] [--scale FACTOR] [--screen WIDTHxHEIGHT]
+//                   [--lang de|en]
+// --lang renders the windows, the help and the sheets in that language (default German,
+// whatever the environment says, so that the pictures do not depend on it).
 // --scale renders as on a screen with that scale factor (1.5, 2, ...): the
 // pictures then have that many device pixels per layout pixel. It sets
 // QT_SCALE_FACTOR, which may be given in the environment instead.
@@ -18,6 +21,7 @@
 // designed; --screen 1024x768 renders the three windows as they open on a screen
 // of that size, zoomed out to fit, to main-window-1024x768.png and so on, and the
 // presentation view there in the middle of a demonstration (presentation-1024x768.png).
+#include "app/windows.h"
 #include "blank_window/Unit4.h"
 #include "classroom/class_set.h"
 #include "classroom/students.h"
@@ -47,6 +51,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -290,6 +295,17 @@ QSize takeScreenOptions(int& argc, char* argv[]) {
 
 } // namespace
 
+// Takes --lang CODE out of the arguments: the language it names, German without it,
+// nothing for a code the program has no language for.
+std::optional<i18n::Language> takeLanguage(QStringList& arguments) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("--lang"));
+    if (at < 0)
+        return i18n::Language::German;
+    const QString code = arguments.value(at + 1);
+    arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    return i18n::languageOfCode(code.toStdString());
+}
+
 int main(int argc, char* argv[]) {
     const QSize screen = takeScreenOptions(argc, argv);
     if (!screen.isValid()) {
@@ -300,6 +316,12 @@ int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     const bool run = !arguments.removeAll(QStringLiteral("--no-run"));
+    const std::optional<i18n::Language> language = takeLanguage(arguments);
+    if (!language) {
+        std::fprintf(stderr, "vic-screenshots: --lang takes de or en\n");
+        return 2;
+    }
+    UseInterfaceLanguage(language);
     const QString folder = arguments.value(0, QStringLiteral("screenshots"));
     QDir().mkpath(folder);
 
