@@ -1,4 +1,4 @@
-// The blank window's explanations: a German tooltip for every cell board and
+// The blank window's explanations: a tooltip for every cell board and
 // rule, and the help page behind F1.
 #include "blank_window/Unit4.h"
 
@@ -7,28 +7,30 @@
 namespace {
 
 const ui::ToolTip ToolTips[] = {
-    {"BlankHeadCells", "Die Stellen 1 bis 10 der letzten Blockzeile; die 9. und die 10. Stelle "
-                       "bestimmen die Fehlstellen."},
+    {"BlankHeadCells",
+     i18n::trNoop("Die Stellen 1 bis 10 der letzten Blockzeile; die 9. und die 10. Stelle "
+                  "bestimmen die Fehlstellen.")},
     {"BlankRowCells StaticText3",
-     "Die letzte Zeile des 50-stelligen Blocks aus „Datum, Kennsatz Zufallszahl gültig?“, die "
-     "unterste Zeile von „Abschließende Codegruppe Zahlenschlüssel“."},
+     i18n::trNoop(
+         "Die letzte Zeile des 50-stelligen Blocks aus „Datum, Kennsatz Zufallszahl gültig?“, die "
+         "unterste Zeile von „Abschließende Codegruppe Zahlenschlüssel“.")},
     {"BlankRankCells StaticText4 StaticText5",
-     "Die Rangzahlen der Blockziffern: die kleinste Ziffer zuerst, 0 zählt als 10, gleiche "
-     "Ziffern von links nach rechts. Die Ränge der 9. und der 10. Ziffer sind markiert."},
+     i18n::trNoop(
+         "Die Rangzahlen der Blockziffern: die kleinste Ziffer zuerst, 0 zählt als 10, gleiche "
+         "Ziffern von links nach rechts. Die Ränge der 9. und der 10. Ziffer sind markiert.")},
     {"BlankResultCells StaticText6 StaticText7 StaticText8",
-     "Die Fehlstellen: der Rang der 9. Ziffer ist die 1., der Rang der 10. Ziffer die 2.; ein "
-     "Rang 10 wird als 0 geschrieben. Das Hauptfenster übernimmt sie."},
+     i18n::trNoop(
+         "Die Fehlstellen: der Rang der 9. Ziffer ist die 1., der Rang der 10. Ziffer die 2.; ein "
+         "Rang 10 wird als 0 geschrieben. Das Hauptfenster übernimmt sie.")},
 };
 
 // The boards as a screen reader reads them: named by what they show.
 void describeTables(TForm4& form) {
     form.BlankHeadCells->setTableReading(
-        {.name = QStringLiteral("Stellen 1 bis 10 der letzten Blockzeile")});
-    form.BlankRowCells->setTableReading(
-        {.name = QStringLiteral("Letzte Zeile des 50-stelligen Blocks")});
-    form.BlankRankCells->setTableReading(
-        {.name = QStringLiteral("Rangzahlen der letzten Blockzeile")});
-    form.BlankResultCells->setTableReading({.name = QStringLiteral("Die zwei Fehlstellen")});
+        {.name = ui::tr("Stellen 1 bis 10 der letzten Blockzeile")});
+    form.BlankRowCells->setTableReading({.name = ui::tr("Letzte Zeile des 50-stelligen Blocks")});
+    form.BlankRankCells->setTableReading({.name = ui::tr("Rangzahlen der letzten Blockzeile")});
+    form.BlankResultCells->setTableReading({.name = ui::tr("Die zwei Fehlstellen")});
 }
 
 } // namespace
