@@ -83,8 +83,10 @@ void TForm4::buildRankBox() {
 void TForm4::buildResultBox() {
     GroupBox2 = new GroupBox(this, "GroupBox2", {8, 204, 503, 84},
                              ui::tr("Die Fehlstellen der VIC-Code-Tabelle"), clRed);
-    StaticText6 = new Label(GroupBox2, "StaticText6", QPoint{10, 28}, ui::tr("1. Fehlstelle"));
-    StaticText7 = new Label(GroupBox2, "StaticText7", QPoint{160, 28}, ui::tr("2. Fehlstelle"));
+    StaticText6 = new Label(GroupBox2, "StaticText6", QPoint{10, 28},
+                            ui::trc("Fehlstellen-Fenster", "1. Fehlstelle"));
+    StaticText7 = new Label(GroupBox2, "StaticText7", QPoint{160, 28},
+                            ui::trc("Fehlstellen-Fenster", "2. Fehlstelle"));
     StaticText8 = wrappedLabel(
         GroupBox2, "StaticText8", {10, 52, 483, 28}, RuleFont,
         ui::tr("Der Rang der 9. Ziffer ist die 1. Fehlstelle, der Rang der 10. Ziffer die 2.; "
