@@ -2,6 +2,7 @@
 // sent by the program come back as the text that was sent, a message typed by
 // hand decodes, and every refusal names its problem and keeps the message.
 #include "gui_support.h"
+#include "runtime/translate.h"
 
 #include <QTest>
 
@@ -154,6 +155,25 @@ private slots:
                  qPrintable(verdict));
         QVERIFY2(verdict.endsWith(QStringLiteral(". Das letzte Zeichen fand auf der Texttafel "
                                                  "keinen Platz und wurde nie verschlüsselt.")),
+                 qPrintable(verdict));
+    }
+
+    // In English the verdict is one English sentence for each case, the numbers in
+    // their places.
+    void theVerdictSpeaksTheInterfacesLanguage() {
+        Form1->Memo1->setPlainText(QStringLiteral("ABCDEFGHIJ").repeated(62) +
+                                   QStringLiteral("ABCDEF"));
+        support::runEncryption();
+        QCOMPARE(windows->takeMessages().size(), std::size_t{1}); // only 625 fit the board
+        const i18n::LanguageScope english(i18n::Language::English);
+        support::runCounterCheck();
+        QVERIFY(windows->noMessages());
+        const QString verdict = Form3->Label4->text();
+        QVERIFY2(verdict.startsWith(QStringLiteral("Counter-check passed: the decoded text is the "
+                                                   "cleaned input text up to character 625")),
+                 qPrintable(verdict));
+        QVERIFY2(verdict.endsWith(QStringLiteral(". The last character found no room on the text "
+                                                 "board and was never encrypted.")),
                  qPrintable(verdict));
     }
 
