@@ -318,6 +318,40 @@ private slots:
         QVERIFY2(text.contains(example), qPrintable(example));
     }
 
+    // The English pages of the transposition, decoding and blank windows work the same
+    // examples as the German ones: the cipher is the same in every language.
+    void theEnglishPagesWorkTheSameExamples_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("example");
+        const cipher::KeyMaterial key = startMaterial();
+        const auto encryption = cipher::encrypt(ExampleText, key);
+        QVERIFY(encryption);
+        const QString transposition = QStringLiteral(":/help/en/Unit2Help.html");
+        const QString decoding = QStringLiteral(":/help/en/Unit3Help.html");
+        const QString blanks = QStringLiteral(":/help/en/Unit4Help.html");
+        QTest::newRow("key ranks")
+            << transposition << "The key 4140 has the ranks " + joined(cipher::rankKey("4140"));
+        QTest::newRow("columnar") << transposition
+                                  << q(cipher::columnarTranspose("ABCDEFGHIJ", "4140"));
+        QTest::newRow("disrupted")
+            << transposition << q(cipher::disruptedTranspose("ABCDEFGHIJKLMNOPQRST", "52813"));
+        QTest::newRow("message") << transposition << q(encryption->message.text());
+        QTest::newRow("second table undone")
+            << decoding
+            << "gives back " + q(cipher::disruptedUntranspose("NGKSBEIQOPLTADHMCFJR", "52813"));
+        QTest::newRow("first table undone")
+            << decoding
+            << "read row by row: " + q(cipher::columnarUntranspose("BFJAEICGDH", "4140"));
+        QTest::newRow("automatic blanks")
+            << blanks
+            << "the row 1204339669 has the ranks " + joined(cipher::rankKey("1204339669"));
+    }
+    void theEnglishPagesWorkTheSameExamples() {
+        QFETCH(QString, page);
+        QFETCH(QString, example);
+        QVERIFY2(pageText(page).contains(example), qPrintable(example));
+    }
+
     // After a stage's handler: the next enabled stage button after the pressed one,
     // else the first enabled one; with none enabled the focus stays where it was.
     void theFocusGoesToTheNextEnabledStage_data() {
