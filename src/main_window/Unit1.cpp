@@ -98,7 +98,8 @@ void TForm1::buildInputSide() {
     BitBtn4 = new BitButton(GroupBox1, "BitBtn4", {164, 303, 160, 26}, ButtonKind::OK,
                             ui::tr("Fünfer-Gruppen schalten"));
     BitBtn4->setEnabled(false);
-    StaticText5 = new Label(GroupBox1, "StaticText5", QPoint{332, 309}, ui::tr("1. Fehlstelle"));
+    StaticText5 = new Label(GroupBox1, "StaticText5", QPoint{332, 309},
+                            ui::trc("Beschriftung", "1. Fehlstelle"));
     Edit2 = new Edit(GroupBox1, "Edit2", {396, 303, 30, 26}, "8",
                      {"Courier New", 12, clWindowText, Bold});
     Edit2->setAccessibleName(ui::tr("1. Fehlstelle"));
@@ -106,7 +107,7 @@ void TForm1::buildInputSide() {
     UpDown1 = new SpinButton(GroupBox1, "UpDown1", {426, 303, 17, 26}, 0, 9, 8);
     UpDown1->setAccessibleName(ui::tr("1. Fehlstelle"));
     CheckBox1 = new CheckBox(GroupBox1, "CheckBox1", {452, 306, 184, 20},
-                             ui::tr("Fehlstellen automatisch berechnen"),
+                             ui::trc("Beschriftung", "Fehlstellen automatisch berechnen"),
                              {"Times New Roman", 8, clRed, Bold | Italic});
     StaticText11 = new Label(GroupBox1, "StaticText11", QPoint{452, 331},
                              ui::tr("... fünstellige Zufallszahl:"));
@@ -121,8 +122,8 @@ void TForm1::buildInputSide() {
     Edit1->setAccessibleName(ui::tr("Aktuelle Zeichenzahl"));
     Edit1->setEnabled(false);
     // The second blank position lies on the window itself, directly below the first.
-    StaticText8 =
-        new Label(this, "StaticText8", GroupBox1Origin + QPoint{332, 353}, ui::tr("2. Fehlstelle"));
+    StaticText8 = new Label(this, "StaticText8", GroupBox1Origin + QPoint{332, 353},
+                            ui::trc("Beschriftung", "2. Fehlstelle"));
     Edit3 = new Edit(this, "Edit3", {GroupBox1Origin + QPoint{396, 346}, QSize{30, 26}}, "9",
                      {"Courier New", 12, clWindowText, Bold});
     Edit3->setAccessibleName(ui::tr("2. Fehlstelle"));
