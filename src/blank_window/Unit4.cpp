@@ -21,9 +21,11 @@ constexpr int CellStep = 30;
 
 const std::string Unknown = "?";
 
-const QString Taken = QStringLiteral(
-    "Übernommen als 1. und 2. Fehlstelle des Hauptfensters: „Keyword anwenden“ baut mit "
-    "ihnen die VIC-Code-Tabelle.");
+// Said below the result once the main window has taken it.
+QString takenCaption() {
+    return ui::tr("Übernommen als 1. und 2. Fehlstelle des Hauptfensters: „Keyword anwenden“ "
+                  "baut mit ihnen die VIC-Code-Tabelle.");
+}
 
 // The rules in navy.
 const FontLook RuleFont{.color = clNavy, .style = Bold};
@@ -54,14 +56,12 @@ void markChosen(Cell& cell, int, int column) {
 } // namespace
 
 TForm4::TForm4()
-    : Form(QStringLiteral("Form4"), QStringLiteral("Berechnung der Fehlstellen"),
-           {1083, 704, 535, 372}) {
+    : Form(QStringLiteral("Form4"), ui::tr("Berechnung der Fehlstellen"), {1083, 704, 535, 372}) {
     // It accompanies the check box: ticking it leaves the keyboard in the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    StaticText1 =
-        new Label(this, "StaticText1", QRect{24, 16, 471, 26},
-                  QStringLiteral("Fehlstellen-Berechnung für das Straddling Checker-Board"),
-                  {"Times New Roman", 14, clMaroon, Bold | Italic});
+    StaticText1 = new Label(this, "StaticText1", QRect{24, 16, 471, 26},
+                            ui::tr("Fehlstellen-Berechnung für das Straddling Checker-Board"),
+                            {"Times New Roman", 14, clMaroon, Bold | Italic});
     buildRankBox();
     buildResultBox();
     Label1 = wrappedLabel(this, "Label1", {8, 296, 503, 32}, {.color = clMaroon, .style = Bold});
@@ -78,26 +78,29 @@ void TForm4::TakeKeyboard() {
 }
 
 void TForm4::buildRankBox() {
-    GroupBox1 = new GroupBox(this, "GroupBox1", {8, 48, 503, 148},
-                             "Die letzte Zeile des 50-stelligen Blocks und ihre Rangzahlen");
-    StaticText2 = new Label(GroupBox1, "StaticText2", QPoint{10, 24}, "Stelle");
-    StaticText3 = new Label(GroupBox1, "StaticText3", QPoint{10, 52}, "Blockziffer");
-    StaticText4 = new Label(GroupBox1, "StaticText4", QPoint{10, 82}, "Rangzahl");
+    GroupBox1 =
+        new GroupBox(this, "GroupBox1", {8, 48, 503, 148},
+                     ui::tr("Die letzte Zeile des 50-stelligen Blocks und ihre Rangzahlen"));
+    StaticText2 = new Label(GroupBox1, "StaticText2", QPoint{10, 24}, ui::tr("Stelle"));
+    StaticText3 = new Label(GroupBox1, "StaticText3", QPoint{10, 52}, ui::tr("Blockziffer"));
+    StaticText4 = new Label(GroupBox1, "StaticText4", QPoint{10, 82}, ui::tr("Rangzahl"));
     StaticText5 = wrappedLabel(
         GroupBox1, "StaticText5", {10, 108, 483, 32}, RuleFont,
-        QStringLiteral("Rangzahlen: die kleinste Ziffer zuerst, 0 zählt als 10, gleiche Ziffern "
-                       "von links nach rechts, wie in der Schlüsselableitung."));
+        ui::tr("Rangzahlen: die kleinste Ziffer zuerst, 0 zählt als 10, gleiche Ziffern von "
+               "links nach rechts, wie in der Schlüsselableitung."));
 }
 
 void TForm4::buildResultBox() {
     GroupBox2 = new GroupBox(this, "GroupBox2", {8, 204, 503, 84},
-                             "Die Fehlstellen der VIC-Code-Tabelle", clRed);
-    StaticText6 = new Label(GroupBox2, "StaticText6", QPoint{10, 28}, "1. Fehlstelle");
-    StaticText7 = new Label(GroupBox2, "StaticText7", QPoint{160, 28}, "2. Fehlstelle");
+                             ui::tr("Die Fehlstellen der VIC-Code-Tabelle"), clRed);
+    StaticText6 = new Label(GroupBox2, "StaticText6", QPoint{10, 28},
+                            ui::trc("Fehlstellen-Fenster", "1. Fehlstelle"));
+    StaticText7 = new Label(GroupBox2, "StaticText7", QPoint{160, 28},
+                            ui::trc("Fehlstellen-Fenster", "2. Fehlstelle"));
     StaticText8 = wrappedLabel(
         GroupBox2, "StaticText8", {10, 52, 483, 28}, RuleFont,
-        QStringLiteral("Der Rang der 9. Ziffer ist die 1. Fehlstelle, der Rang der 10. Ziffer "
-                       "die 2.; ein Rang 10 wird als 0 geschrieben."));
+        ui::tr("Der Rang der 9. Ziffer ist die 1. Fehlstelle, der Rang der 10. Ziffer die 2.; "
+               "ein Rang 10 wird als 0 geschrieben."));
 }
 
 void TForm4::FormCreate() {
@@ -133,7 +136,7 @@ void TForm4::ShowBlanks(const cipher::Result<cipher::BlankRanking>& blanks) {
     describeChosenRanks();
     BlankResultCells->setText(0, rtl::IntToStr(ranking.first));
     BlankResultCells->setText(1, rtl::IntToStr(ranking.second));
-    Label1->setCaption(Taken);
+    Label1->setCaption(takenCaption());
 }
 
 void TForm4::showUnknown() {

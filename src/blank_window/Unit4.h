@@ -7,6 +7,7 @@
 #include "cipher/blank_positions.h"
 #include "cipher/result.h"
 #include "platform/application/application.h"
+#include "platform/application/texts.h"
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"

@@ -108,7 +108,8 @@ ui::Demonstration* attachDemonstration(ui::Form& window, const DemonstrationPlac
                                        ExplainedWindow explained,
                                        std::vector<DemonstratedStage> stages) {
     using namespace ui;
-    controls.mode = new CheckBox(places.parent, places.modeName, places.mode, ui::tr("&Vorführen"));
+    controls.mode = new CheckBox(places.parent, places.modeName, places.mode,
+                                 ui::trc("Schaltfläche", "&Vorführen"));
     controls.play = new BitButton(places.parent, places.playName, places.play, ButtonKind::Custom,
                                   ui::tr("Abspielen"));
     controls.speed = speedList(places.parent, places.speedName, places.speed);

@@ -16,7 +16,7 @@ ui::PracticeLayer* attachPractice(ui::Form& window, const PracticePlaces& places
     controls.mode = new CheckBox(places.parent, places.modeName, places.mode,
                                  ui::tr("Übungs&modus: selbst rechnen"));
     controls.check = new BitButton(places.parent, places.checkName, places.check,
-                                   ButtonKind::Custom, ui::tr("&Prüfen"));
+                                   ButtonKind::Custom, ui::trc("Schaltfläche", "&Prüfen"));
     controls.solve = new BitButton(places.parent, places.solveName, places.solve,
                                    ButtonKind::Custom, ui::tr("&Lösung zeigen"));
     controls.result =

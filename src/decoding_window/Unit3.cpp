@@ -82,11 +82,11 @@ BoardLayout keyCells(const char* name, QWidget* parent, int top) {
 } // namespace
 
 TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
-    : Form(QStringLiteral("Form3"), QStringLiteral("DER VIC-Code - Decoding"), {24, 40, 1856, 968})
+    : Form(QStringLiteral("Form3"), ui::tr("DER VIC-Code - Decoding"), {24, 40, 1856, 968})
     , mainWindow_(mainWindow) {
     Panel1 = new Panel(this, "Panel1", {8, 8, 1824, 921});
-    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 10, 857, 902}, "Decodier-Tabelle");
-    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 10, 928, 902}, "Steuerbox");
+    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 10, 857, 902}, ui::tr("Decodier-Tabelle"));
+    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 10, 928, 902}, ui::tr("Steuerbox"));
     buildMessageBox();
     buildKeyMaterialBox();
     buildSteps();
@@ -103,45 +103,45 @@ TForm3::TForm3(const common::KeyMaterialProvider& mainWindow)
 }
 
 void TForm3::buildMessageBox() {
-    StaticText1 = new Label(GroupBox2, "StaticText1", QPoint{8, 20}, "Empfangene Nachricht",
+    StaticText1 = new Label(GroupBox2, "StaticText1", QPoint{8, 20}, ui::tr("Empfangene Nachricht"),
                             boldCaption(clRed));
     Memo1 = new Memo(GroupBox2, "Memo1", {8, 36, 430, 124}, courier13Bold);
-    Memo1->setAccessibleName("Empfangene Nachricht");
+    Memo1->setAccessibleName(ui::tr("Empfangene Nachricht"));
 }
 
 void TForm3::buildKeyMaterialBox() {
     GroupBox3 = new GroupBox(GroupBox2, "GroupBox3", {8, 168, 430, 196},
-                             QStringLiteral("Schlüsselmaterial aus dem Hauptfenster"));
+                             ui::tr("Schlüsselmaterial aus dem Hauptfenster"));
     const auto row = [this](const char* captionName, const QString& caption, const char* name,
                             int y, Label*& captionLabel, Label*& value) {
         captionLabel = new Label(GroupBox3, captionName, QPoint{8, y}, caption);
         value = new Label(GroupBox3, name, QPoint{150, y - 2}, "???", boldCaption(clGreen));
     };
     row("StaticText2", "Keyword:", "Label5", 20, StaticText2, Label5);
-    row("StaticText3", "1. Fehlstelle:", "Label6", 40, StaticText3, Label6);
-    row("StaticText4", "2. Fehlstelle:", "Label7", 60, StaticText4, Label7);
-    row("StaticText5", "Restalphabet:", "Label8", 80, StaticText5, Label8);
-    row("StaticText6", "sechstelliges Datum:", "Label9", 100, StaticText6, Label9);
-    row("StaticText7", "Agenten-Kennzahl:", "Label10", 120, StaticText7, Label10);
-    StaticText8 = new Label(GroupBox3, "StaticText8", QPoint{8, 140}, "Kennsatz:");
+    row("StaticText3", ui::tr("1. Fehlstelle:"), "Label6", 40, StaticText3, Label6);
+    row("StaticText4", ui::tr("2. Fehlstelle:"), "Label7", 60, StaticText4, Label7);
+    row("StaticText5", ui::tr("Restalphabet:"), "Label8", 80, StaticText5, Label8);
+    row("StaticText6", ui::tr("sechstelliges Datum:"), "Label9", 100, StaticText6, Label9);
+    row("StaticText7", ui::tr("Agenten-Kennzahl:"), "Label10", 120, StaticText7, Label10);
+    StaticText8 = new Label(GroupBox3, "StaticText8", QPoint{8, 140}, ui::tr("Kennsatz:"));
     Memo6 = new Memo(GroupBox3, "Memo6", {8, 156, 414, 34}, boldCaption(clGreen), clBtnFace,
                      Memo::ScrollBar::None);
     Memo6->setFrameShape(QFrame::NoFrame);
     Memo6->setReadOnly(true);
     Memo6->setPlainText(QStringLiteral("???"));
-    Memo6->setAccessibleName("Kennsatz");
+    Memo6->setAccessibleName(ui::tr("Kennsatz"));
 
     GroupBox4 = new GroupBox(GroupBox2, "GroupBox4", {8, 372, 430, 206},
-                             QStringLiteral("Transpositionsschlüssel und ihre Rangfolge"));
-    StaticText9 = new Label(GroupBox4, "StaticText9", QPoint{8, 20},
-                            QStringLiteral("1. Transpositionslänge:"));
+                             ui::tr("Transpositionsschlüssel und ihre Rangfolge"));
+    StaticText9 =
+        new Label(GroupBox4, "StaticText9", QPoint{8, 20}, ui::tr("1. Transpositionslänge:"));
     Label2 = new Label(GroupBox4, "Label2", QPoint{150, 18}, "???", boldCaption(clMaroon));
-    StaticText10 = new Label(GroupBox4, "StaticText10", QPoint{8, 112},
-                             QStringLiteral("2. Transpositionslänge:"));
+    StaticText10 =
+        new Label(GroupBox4, "StaticText10", QPoint{8, 112}, ui::tr("2. Transpositionslänge:"));
     Label3 = new Label(GroupBox4, "Label3", QPoint{150, 110}, "???", boldCaption(clMaroon));
 
     GroupBox5 = new GroupBox(GroupBox2, "GroupBox5", {8, 586, 430, 150},
-                             "VIC-Code-Tabelle aus dem Keyword");
+                             ui::tr("VIC-Code-Tabelle aus dem Keyword"));
 }
 
 void TForm3::buildSteps() {
@@ -154,26 +154,27 @@ void TForm3::buildSteps() {
         return wrappedLabel(GroupBox2, name, {x, y, width, 16}, boldCaption(clNavy));
     };
 
-    BitBtn2 = step("BitBtn2", 20, QStringLiteral("&Kenngruppe herauslösen"));
+    BitBtn2 = step("BitBtn2", 20, ui::tr("&Kenngruppe herauslösen"));
     Label1 = new Label(GroupBox2, "Label1", QPoint{x + 360, 25}, {}, boldCaption(clRed));
     Label12 = caption("Label12", 50);
-    BitBtn3 = step("BitBtn3", 74, QStringLiteral("&Schlüssel ableiten"));
+    BitBtn3 = step("BitBtn3", 74, ui::tr("&Schlüssel ableiten"));
     Label13 = caption("Label13", 104);
-    BitBtn4 = step("BitBtn4", 126, QStringLiteral("Tausch &2 rückgängig"));
+    BitBtn4 = step("BitBtn4", 126, ui::tr("Tausch &2 rückgängig"));
     Label14 = caption("Label14", 156);
     Memo2 = resultMemo(GroupBox2, "Memo2", {x, 174, width, 100}, clYellow, clBlack,
-                       QStringLiteral("Text nach Tausch 2 rückgängig"));
-    BitBtn5 = step("BitBtn5", 284, QStringLiteral("Spalten-T&ransposition rückgängig"));
+                       ui::tr("Text nach Tausch 2 rückgängig"));
+    BitBtn5 = step("BitBtn5", 284, ui::tr("Spalten-T&ransposition rückgängig"));
     Label15 = caption("Label15", 314);
     Memo3 = resultMemo(GroupBox2, "Memo3", {x, 332, width, 100}, clYellow, clMaroon,
-                       QStringLiteral("Codeziffern"));
-    BitBtn6 = step("BitBtn6", 442, QStringLiteral("Tabelle rückwärts a&nwenden"));
+                       ui::tr("Codeziffern"));
+    BitBtn6 = step("BitBtn6", 442, ui::tr("Tabelle rückwärts a&nwenden"));
     Label16 = wrappedLabel(GroupBox2, "Label16", {x, 470, width, 30}, boldCaption(clNavy));
     Memo4 = resultMemo(GroupBox2, "Memo4", {x, 502, width, 90}, clWhite, clNavy,
-                       QStringLiteral("decodierter Text im Chiffrier-Alphabet"));
-    BitBtn7 = step("BitBtn7", 600, "Klar&text");
+                       ui::tr("decodierter Text im Chiffrier-Alphabet"));
+    BitBtn7 = step("BitBtn7", 600, ui::tr("Klar&text"));
     Label17 = caption("Label17", 630);
-    Memo5 = resultMemo(GroupBox2, "Memo5", {x, 648, width, 100}, clGreen, clWhite, "Klartext");
+    Memo5 =
+        resultMemo(GroupBox2, "Memo5", {x, 648, width, 100}, clGreen, clWhite, ui::tr("Klartext"));
     Label4 = wrappedLabel(GroupBox2, "Label4", {x, 756, width, 50}, boldCaption(clGreen));
     BitBtn1 = new BitButton(GroupBox2, "BitBtn1", {8, 869, 209, 25}, ButtonKind::Close);
 

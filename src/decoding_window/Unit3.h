@@ -11,6 +11,7 @@
 #include "common/explanations.h"
 #include "common/key_material.h"
 #include "platform/application/application.h"
+#include "platform/application/texts.h"
 #include "platform/boards/cellboard.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/form.h"

@@ -23,9 +23,9 @@ void TForm3::attachPractice() {
                                        .result = {8, 800, 430, 27}},
                                       {CheckBox1, BitBtn8, BitBtn9, Label18});
     Practice->addStages({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7});
-    Practice->addResults({{Label1, "Kenngruppe"},
-                          {Label2, "1. Transpositionslänge"},
-                          {Label3, "2. Transpositionslänge"},
+    Practice->addResults({{Label1, i18n::trNoop("Kenngruppe")},
+                          {Label2, i18n::trNoop("1. Transpositionslänge")},
+                          {Label3, i18n::trNoop("2. Transpositionslänge")},
                           {Memo2},
                           {Memo3},
                           {Memo4},

@@ -22,34 +22,66 @@ using namespace ui;
 
 namespace {
 
-const QString NewStartHint =
-    QStringLiteral("\"Kenngruppe herauslösen\" beginnt die Decodierung neu.");
+// Said after every refusal: the way back to a decoding that fits.
+QString newStartHint() {
+    return ui::tr("\"Kenngruppe herauslösen\" beginnt die Decodierung neu.");
+}
 
 QString restOrderName(cipher::RestOrder order) {
-    return order == cipher::RestOrder::Reversed ? QStringLiteral("revers")
-                                                : QStringLiteral("direkt");
+    return order == cipher::RestOrder::Reversed ? ui::tr("revers") : ui::tr("direkt");
 }
 
 // A blank position that follows from the message's own key.
-const QString Automatic = QStringLiteral("automatisch");
+QString automatic() {
+    return ui::tr("automatisch");
+}
+
 QString automaticBlank(int blank) {
-    return QStringLiteral("%1 (%2)").arg(blank).arg(Automatic);
+    return ui::tr("%1 (automatisch)").arg(blank);
 }
 
 QString number(std::size_t value) {
     return QString::number(static_cast<qulonglong>(value));
 }
 
+// A passed counter-check's first sentence: how far the decoded text is the cleaned
+// text (up to the text board's end when the text was longer), and the fill's full
+// stops after it. One message for each case, so that a translation can order it.
+QString passedVerdict(const cipher::CounterCheck& check) {
+    const QString end = number(cipher::TextBoardCells);
+    const QString stops = number(check.fillStops);
+    const auto n = static_cast<unsigned long>(check.fillStops);
+    if (check.notEncoded > 0 && check.fillStops > 0)
+        return ui::trn("Gegenprobe bestanden: der decodierte Text ist der bereinigte "
+                       "Eingabetext bis Zeichen %1, dazu %2 Füllpunkt(e) am Ende.",
+                       "Gegenprobe bestanden: der decodierte Text ist der bereinigte "
+                       "Eingabetext bis Zeichen %1, dazu %2 Füllpunkt(e) am Ende.",
+                       n)
+            .arg(end, stops);
+    if (check.notEncoded > 0)
+        return ui::tr("Gegenprobe bestanden: der decodierte Text ist der bereinigte Eingabetext "
+                      "bis Zeichen %1.")
+            .arg(end);
+    if (check.fillStops > 0)
+        return ui::trn("Gegenprobe bestanden: der decodierte Text ist der bereinigte "
+                       "Eingabetext, dazu %1 Füllpunkt(e) am Ende.",
+                       "Gegenprobe bestanden: der decodierte Text ist der bereinigte "
+                       "Eingabetext, dazu %1 Füllpunkt(e) am Ende.",
+                       n)
+            .arg(stops);
+    return ui::tr("Gegenprobe bestanden: der decodierte Text ist der bereinigte Eingabetext.");
+}
+
 // The captions over the result memos before their steps have run.
 struct StartCaption {
     Label* TForm3::*caption;
-    const char16_t* text;
+    const char* text; // marked with i18n::trNoop, translated when shown
 };
 constexpr StartCaption StartCaptions[] = {
-    {&TForm3::Label14, u"Text nach \"Tausch 2 rückgängig\""},
-    {&TForm3::Label15, u"Codeziffern nach \"Spalten-Transposition rückgängig\""},
-    {&TForm3::Label16, u"Decodierter Text im Chiffrier-Alphabet"},
-    {&TForm3::Label17, u"Klartext"},
+    {&TForm3::Label14, i18n::trNoop("Text nach \"Tausch 2 rückgängig\"")},
+    {&TForm3::Label15, i18n::trNoop("Codeziffern nach \"Spalten-Transposition rückgängig\"")},
+    {&TForm3::Label16, i18n::trNoop("Decodierter Text im Chiffrier-Alphabet")},
+    {&TForm3::Label17, i18n::trNoop("Klartext")},
 };
 
 // The key phrase as the key derivation uses it, cleaned: the main window writes the
@@ -120,7 +152,7 @@ void TForm3::clearResults() {
     for (Label* caption : {Label12, Label13, Label4})
         caption->setCaption({});
     for (const StartCaption& start : StartCaptions)
-        (this->*start.caption)->setCaption(QString::fromUtf16(start.text));
+        (this->*start.caption)->setCaption(ui::tr(start.text));
     for (Label* length : {Label2, Label3})
         length->setCaption(QStringLiteral("???"));
     for (Memo* result : {Memo2, Memo3, Memo4, Memo5})
@@ -161,10 +193,10 @@ bool TForm3::beginStep(Step step) {
     const QStringList changed = changedInputs();
     if (changed.isEmpty())
         return true;
-    refuse(QStringLiteral("Seit \"Kenngruppe herauslösen\" geändert: %1. Die bisherigen "
-                          "Ergebnisse passen nicht mehr dazu. ")
+    refuse(ui::tr("Seit \"Kenngruppe herauslösen\" geändert: %1. Die bisherigen Ergebnisse "
+                  "passen nicht mehr dazu.")
                .arg(changed.join(QStringLiteral(", "))) +
-           NewStartHint);
+           QLatin1Char(' ') + newStartHint());
     return false;
 }
 
@@ -179,10 +211,10 @@ bool TForm3::requireStepsBefore(Step step) {
     const auto before = static_cast<Step>(step - 1);
     if (hasResult(before) && inputs_)
         return true;
-    refuse(QStringLiteral("Der Schritt \"%1\" hat kein Ergebnis, mit dem weitergearbeitet "
-                          "werden kann. ")
+    refuse(ui::tr("Der Schritt \"%1\" hat kein Ergebnis, mit dem weitergearbeitet werden "
+                  "kann.")
                .arg(stepButton(before)->text()) +
-           NewStartHint);
+           QLatin1Char(' ') + newStartHint());
     return false;
 }
 
@@ -206,22 +238,25 @@ QStringList TForm3::changedInputs() const {
     const cipher::KeyMaterial& a = now.key;
     const cipher::KeyMaterial& b = taken.key;
     const std::pair<bool, const char*> fields[] = {
-        {now.message != taken.message, "die empfangene Nachricht"},
-        {a.keyword != b.keyword, "das Keyword"},
-        {a.automaticBlanks != b.automaticBlanks, "\"Fehlstellen automatisch berechnen\""},
+        {now.message != taken.message, i18n::trNoop("die empfangene Nachricht")},
+        {a.keyword != b.keyword, i18n::trNoop("das Keyword")},
+        {a.automaticBlanks != b.automaticBlanks,
+         i18n::trNoop("\"Fehlstellen automatisch berechnen\"")},
         // With the automatic option the spinners take no part: the key step takes the
         // blank positions from the message's own key.
-        {!b.automaticBlanks && a.firstBlank != b.firstBlank, "die 1. Fehlstelle"},
-        {!b.automaticBlanks && a.secondBlank != b.secondBlank, "die 2. Fehlstelle"},
-        {a.restOrder != b.restOrder, "das Restalphabet"},
-        {usedPhrase(a) != usedPhrase(b), "der Kennsatz"},
-        {cipher::usedDateDigits(a.date) != cipher::usedDateDigits(b.date), "das Datum"},
-        {cipher::agentNumber(a.agent) != cipher::agentNumber(b.agent), "die Agenten-Kennzahl"},
+        {!b.automaticBlanks && a.firstBlank != b.firstBlank, i18n::trNoop("die 1. Fehlstelle")},
+        {!b.automaticBlanks && a.secondBlank != b.secondBlank, i18n::trNoop("die 2. Fehlstelle")},
+        {a.restOrder != b.restOrder, i18n::trNoop("das Restalphabet")},
+        {usedPhrase(a) != usedPhrase(b), i18n::trNoop("der Kennsatz")},
+        {cipher::usedDateDigits(a.date) != cipher::usedDateDigits(b.date),
+         i18n::trNoop("das Datum")},
+        {cipher::agentNumber(a.agent) != cipher::agentNumber(b.agent),
+         i18n::trNoop("die Agenten-Kennzahl")},
     };
     QStringList changed;
     for (const auto& [differs, name] : fields)
         if (differs)
-            changed << QString::fromLatin1(name);
+            changed << ui::tr(name);
     return changed;
 }
 
@@ -255,8 +290,8 @@ void TForm3::showBlankPositions(const cipher::KeyMaterial& key) {
         Label6->setCaption(automaticBlank(board_->firstBlank));
         Label7->setCaption(automaticBlank(board_->secondBlank));
     } else {
-        Label6->setCaption(Automatic);
-        Label7->setCaption(Automatic);
+        Label6->setCaption(automatic());
+        Label7->setCaption(automatic());
     }
 }
 
@@ -294,7 +329,7 @@ void TForm3::showIndicator() {
     for (int i = 0; i < IndicatorCells->count(); ++i)
         IndicatorCells->setText(i, received.indicatorGroup.substr(static_cast<std::size_t>(i), 1));
     Label1->setStr(received.indicatorGroup);
-    Label12->setCaption(QStringLiteral("Kenngruppe: Gruppe %1 von %2, zu decodieren: %3 Ziffern")
+    Label12->setCaption(ui::tr("Kenngruppe: Gruppe %1 von %2, zu decodieren: %3 Ziffern")
                             .arg(number(received.indicator + 1), number(received.groups.size()),
                                  number(received.digits.size())));
 }
@@ -329,7 +364,7 @@ void TForm3::showKeys() {
     Label3->setStr(rtl::IntToStr(schedule.secondLength));
     showKeyCells(*FirstKeyCells, schedule.firstKey);
     showKeyCells(*SecondKeyCells, schedule.secondKey);
-    Label13->setCaption(QStringLiteral("Schlüssel mit %1 und %2 Ziffern, Zufallszahl %3")
+    Label13->setCaption(ui::tr("Schlüssel mit %1 und %2 Ziffern, Zufallszahl %3")
                             .arg(number(schedule.firstKey.size()),
                                  number(schedule.secondKey.size()), fromAnsi(schedule.random)));
 }
@@ -346,11 +381,11 @@ void TForm3::BitBtn4Click() {
     const std::string cells = cipher::writeColumns(digits, key);
     secondTableCells_ = cells;
     afterSecondTable_ = cipher::readDisruptedTable(cells, table);
-    showTable(cells, key, table.triangle, QStringLiteral("zweite Tabelle (Tausch 2)"));
+    showTable(cells, key, table.triangle, ui::tr("zweite Tabelle (Tausch 2)"));
     Memo2->setStr(*afterSecondTable_);
     Label14->setCaption(
-        QStringLiteral("Außerhalb der Dreiecke, dann die Dreiecksfelder zeilenweise "
-                       "gelesen: %1 Ziffern")
+        ui::tr("Außerhalb der Dreiecke, dann die Dreiecksfelder zeilenweise gelesen: %1 "
+               "Ziffern")
             .arg(number(afterSecondTable_->size())));
     finishStep(SecondTable);
 }
@@ -363,10 +398,10 @@ void TForm3::BitBtn5Click() {
 
     const std::string& key = schedule_->firstKey;
     codeDigits_ = cipher::columnarUntranspose(*afterSecondTable_, key);
-    showTable(*codeDigits_, key, {}, QStringLiteral("erste Tabelle (Spalten-Transposition)"));
+    showTable(*codeDigits_, key, {}, ui::tr("erste Tabelle (Spalten-Transposition)"));
     Memo3->setStr(*codeDigits_);
     Label15->setCaption(
-        QStringLiteral("Zeilenweise gelesen: die %1 Codeziffern").arg(number(codeDigits_->size())));
+        ui::tr("Zeilenweise gelesen: die %1 Codeziffern").arg(number(codeDigits_->size())));
     finishStep(FirstTable);
 }
 
@@ -382,11 +417,12 @@ void TForm3::BitBtn6Click() {
     decoded_ = *decoded;
     Memo4->setStr(decoded_->text);
     QString caption =
-        QStringLiteral("Im Chiffrier-Alphabet: %1 Zeichen.").arg(number(decoded_->text.size()));
+        ui::tr("Im Chiffrier-Alphabet: %1 Zeichen.").arg(number(decoded_->text.size()));
     if (decoded_->droppedRowDigit)
-        caption += QStringLiteral(" Die letzte Ziffer %1 ist eine Zeilenziffer ohne "
-                                  "Spaltenziffer: die Füllziffer, sie wurde weggelassen.")
-                       .arg(QLatin1Char(codeDigits_->back()));
+        caption += QLatin1Char(' ') + ui::tr("Die letzte Ziffer %1 ist eine Zeilenziffer ohne "
+                                             "Spaltenziffer: die Füllziffer, sie wurde "
+                                             "weggelassen.")
+                                          .arg(QLatin1Char(codeDigits_->back()));
     Label16->setCaption(caption);
     finishStep(Decoding);
 }
@@ -399,7 +435,7 @@ void TForm3::BitBtn7Click() {
 
     readable_ = cipher::readableText(decoded_->text);
     Memo5->setStr(*readable_);
-    Label17->setCaption(QStringLiteral("Klartext, \"/\" als Leerzeichen"));
+    Label17->setCaption(ui::tr("Klartext, \"/\" als Leerzeichen"));
     if (counterCheck_)
         showCounterCheck();
     Memo5->setAccessibleDescription(
@@ -410,25 +446,18 @@ void TForm3::BitBtn7Click() {
 void TForm3::showCounterCheck() {
     const cipher::CounterCheck check = cipher::counterCheck(decoded_->text, sentCleanText_);
     if (!check.passed) {
-        Label4->setCaption(QStringLiteral("Gegenprobe nicht bestanden: der decodierte Text weicht "
-                                          "nach %1 Zeichen vom gesendeten bereinigten "
-                                          "Eingabetext ab.")
+        Label4->setCaption(ui::tr("Gegenprobe nicht bestanden: der decodierte Text weicht nach "
+                                  "%1 Zeichen vom gesendeten bereinigten Eingabetext ab.")
                                .arg(number(check.matching)));
         return;
     }
-    QString caption = QStringLiteral("Gegenprobe bestanden: der decodierte Text ist der "
-                                     "bereinigte Eingabetext");
-    if (check.notEncoded > 0)
-        caption += QStringLiteral(" bis Zeichen %1").arg(number(cipher::TextBoardCells));
-    if (check.fillStops > 0)
-        caption += QStringLiteral(", dazu %1 Füllpunkt(e) am Ende").arg(number(check.fillStops));
-    caption += QLatin1Char('.');
+    QString caption = passedVerdict(check);
     if (check.notEncoded == 1)
-        caption += QStringLiteral(" Das letzte Zeichen fand auf der Texttafel keinen Platz und "
-                                  "wurde nie verschlüsselt.");
+        caption += QLatin1Char(' ') + ui::tr("Das letzte Zeichen fand auf der Texttafel keinen "
+                                             "Platz und wurde nie verschlüsselt.");
     else if (check.notEncoded > 1)
-        caption += QStringLiteral(" Die übrigen %1 Zeichen fanden auf der Texttafel keinen Platz "
-                                  "und wurden nie verschlüsselt.")
-                       .arg(number(check.notEncoded));
+        caption += QLatin1Char(' ') + ui::tr("Die übrigen %1 Zeichen fanden auf der Texttafel "
+                                             "keinen Platz und wurden nie verschlüsselt.")
+                                          .arg(number(check.notEncoded));
     Label4->setCaption(caption);
 }

@@ -39,7 +39,7 @@ void TForm3::resetTables() {
     }
     DecodeKeyRow->setHeadLabel({});
     DecodeRankRow->setHeadLabel({});
-    GroupBox1->setTitle(QStringLiteral("Decodier-Tabelle"));
+    GroupBox1->setTitle(ui::tr("Decodier-Tabelle"));
     DecodeGrid->setAccessibleDescription({});
 }
 
@@ -73,8 +73,8 @@ void TForm3::showTable(const std::string& cells, const std::string& key,
         for (CellBoard* heads : {DecodeColumnHeads, DecodeKeyRow, DecodeRankRow})
             heads->setCellVisible(column, used);
     }
-    DecodeKeyRow->setHeadLabel(QStringLiteral("Schlüsselziffer"));
-    DecodeRankRow->setHeadLabel(QStringLiteral("Rang"));
+    DecodeKeyRow->setHeadLabel(ui::tr("Schlüsselziffer"));
+    DecodeRankRow->setHeadLabel(ui::tr("Rang"));
     GroupBox1->setTitle(rowsCaption(name, rows));
     DecodeGrid->setAccessibleDescription(GroupBox1->title());
 }

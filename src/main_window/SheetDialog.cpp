@@ -19,14 +19,13 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
 
-    auto* choice = new QGroupBox(QStringLiteral("Blatt"), this);
+    auto* choice = new QGroupBox(ui::tr("Blatt"), this);
     choice->setObjectName(QStringLiteral("GroupBox1"));
     auto* choiceLayout = new QVBoxLayout(choice);
-    RadioButton1 = new QRadioButton(
-        QStringLiteral("Aufgabenblatt: Schlüsselmaterial und leere Tabellen"), choice);
+    RadioButton1 =
+        new QRadioButton(ui::tr("Aufgabenblatt: Schlüsselmaterial und leere Tabellen"), choice);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton2 =
-        new QRadioButton(QStringLiteral("Lösungsblatt: jeder Wert des Durchlaufs"), choice);
+    RadioButton2 = new QRadioButton(ui::tr("Lösungsblatt: jeder Wert des Durchlaufs"), choice);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton1->setChecked(true);
     CheckBox1 = new QCheckBox(ui::tr("&Merkblatt mit den Regeln beilegen"), choice);
@@ -47,8 +46,8 @@ TSheetDialog::TSheetDialog(QWidget* parent, const QString& caption, const QStrin
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     Memo1->setMinimumSize(420, 90);
-    form->addRow(QStringLiteral("&Titel:"), Edit1);
-    form->addRow(QStringLiteral("&Aufgabe:"), Memo1);
+    form->addRow(ui::tr("&Titel:"), Edit1);
+    form->addRow(ui::tr("&Aufgabe:"), Memo1);
     layout->addLayout(form);
 
     addOkCancel(*this, *layout);

@@ -1,5 +1,5 @@
-// The classroom strip's left part: exercise files ("Öffnen…", "Speichern…"),
-// worksheets ("Drucken…", "Als PDF speichern…") and the built-in examples.
+// The classroom strip's left part: exercise files (ui::tr("Öffnen…"), ui::tr("Speichern…")),
+// worksheets (ui::tr("Drucken…"), ui::tr("Als PDF speichern…")) and the built-in examples.
 // Opening sets the controls as a user would; saving and the sheets take the
 // controls as they stand.
 #include "main_window/Unit1.h"
@@ -11,6 +11,7 @@
 #include "main_window/SheetDialog.h"
 #include "main_window/TitleDialog.h"
 #include "platform/application/application.h"
+#include "platform/application/texts.h"
 #include "platform/look/icon_files.h"
 #include "transposition_window/Unit2.h"
 #include "worksheet/worksheet.h"
@@ -66,7 +67,7 @@ QString suggestedName(const exercise::Exercise& prepared, const QString& file) {
     if (!file.isEmpty())
         return QFileInfo(file).completeBaseName();
     const QString title = QString::fromStdString(prepared.title).simplified();
-    return title.isEmpty() ? QStringLiteral("Übung") : title.left(60);
+    return title.isEmpty() ? ui::tr("Übung") : title.left(60);
 }
 
 // What a file dialog asks: opening takes an existing file; saving adds the suffix
@@ -107,22 +108,22 @@ void TForm1::buildClassroomStrip() {
         made->setShortcut(shortcut);
         return made;
     };
-    BitBtn13 = button("BitBtn13", 8, 96, QStringLiteral("Öffnen…"), "standardbutton-open",
+    BitBtn13 = button("BitBtn13", 8, 96, ui::tr("Öffnen…"), "standardbutton-open",
                       QStyle::SP_DialogOpenButton, QKeySequence::Open);
-    BitBtn12 = button("BitBtn12", 108, 106, QStringLiteral("Speichern…"), "standardbutton-save",
+    BitBtn12 = button("BitBtn12", 108, 106, ui::tr("Speichern…"), "standardbutton-save",
                       QStyle::SP_DialogSaveButton, QKeySequence::Save);
-    BitBtn14 = button("BitBtn14", 218, 100, QStringLiteral("Drucken…"), "filecontents",
+    BitBtn14 = button("BitBtn14", 218, 100, ui::tr("Drucken…"), "filecontents",
                       QStyle::SP_FileDialogContentsView, QKeySequence::Print);
-    BitBtn15 = button("BitBtn15", 322, 146, QStringLiteral("Als PDF speichern…"), "file",
-                      QStyle::SP_FileIcon, {});
+    BitBtn15 =
+        button("BitBtn15", 322, 146, ui::tr("Als PDF speichern…"), "file", QStyle::SP_FileIcon, {});
     // A drop-down list rather than a menu button: choosing an entry opens that example,
-    // and the list shows "Beispiele" again.
+    // and the list shows ui::tr("Beispiele") again.
     ComboBox4 = new QComboBox(Panel2);
     ComboBox4->setObjectName(QStringLiteral("ComboBox4"));
-    ComboBox4->setAccessibleName(QStringLiteral("Beispiele"));
+    ComboBox4->setAccessibleName(ui::tr("Beispiele"));
     ComboBox4->setGeometry(472, 3, 100, 24);
     ComboBox4->setFont(windowFont());
-    ComboBox4->setPlaceholderText(QStringLiteral("Beispiele"));
+    ComboBox4->setPlaceholderText(ui::tr("Beispiele"));
     QPalette palette = ComboBox4->palette(); // the caption in black: the list is there to use
     palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
     ComboBox4->setPalette(palette);
@@ -164,7 +165,7 @@ QString TForm1::exerciseFolder() const {
 
 void TForm1::BitBtn13Click() {
     const auto path = chosenFile(this, {.name = "OpenDialog",
-                                        .caption = QStringLiteral("Übungsdatei öffnen"),
+                                        .caption = ui::tr("Übungsdatei öffnen"),
                                         .start = exerciseFolder(),
                                         .filter = common::exerciseFileFilter(),
                                         .mode = QFileDialog::AcceptOpen,
@@ -218,7 +219,7 @@ void TForm1::startCleanExercise() {
         edit->clear();
     for (ui::Memo* memo : {Memo3, Memo4})
         memo->clear();
-    BitBtn8->setText(QStringLiteral("Fünfer-Gruppen"));
+    BitBtn8->setText(ui::tr("Fünfer-Gruppen"));
     InputLength = 0;
     for (std::string* state : {&CleanText, &KeywordText, &CodeText, &EncodedCleanText, &CleanPhrase,
                                &KeywordLetters, &BoardSequence})
@@ -260,7 +261,7 @@ void TForm1::OpenExercise(const exercise::Exercise& opened) {
 }
 
 void TForm1::showExerciseName(const QString& name) {
-    setWindowTitle(QStringLiteral("DER VIC-Code - Encoding - %1").arg(name));
+    setWindowTitle(ui::tr("DER VIC-Code - Encoding - %1").arg(name));
     showExerciseTitle();
 }
 
@@ -305,19 +306,19 @@ std::variant<exercise::Exercise, QString> TForm1::CurrentExercise() const {
     exercise::KeyMaterial& key = current.key;
     const QString keyword = ComboBox1->currentText();
     if (!lettersOnly(keyword))
-        return QStringLiteral("Das Keyword \u201E%1\u201C enthält andere Zeichen als die "
-                              "Buchstaben A bis Z.")
+        return ui::tr("Das Keyword \u201E%1\u201C enthält andere Zeichen als die "
+                      "Buchstaben A bis Z.")
             .arg(keyword);
     const auto year = spinnerYear(Edit9->text(), UpDown5->minimum(), UpDown5->maximum());
     if (!year)
-        return QStringLiteral("Das Jahr \u201E%1\u201C ist keine Zahl von %2 bis %3, wie sie "
-                              "der Pfeil daneben schreibt.")
+        return ui::tr("Das Jahr \u201E%1\u201C ist keine Zahl von %2 bis %3, wie sie "
+                      "der Pfeil daneben schreibt.")
             .arg(Edit9->text(), QString::number(UpDown5->minimum()),
                  QString::number(UpDown5->maximum()));
     const auto agent = agentNumberOf(Edit5->text());
     if (!agent)
-        return QStringLiteral("Die Agenten-Kennzahl \u201E%1\u201C ist keine ein- oder "
-                              "zweistellige Zahl.")
+        return ui::tr("Die Agenten-Kennzahl \u201E%1\u201C ist keine ein- oder "
+                      "zweistellige Zahl.")
             .arg(Edit5->text());
     key.keyword = keyword.toStdString();
     key.firstBlank = firstBlank();
@@ -346,13 +347,13 @@ std::variant<exercise::Exercise, QString> TForm1::CurrentExercise() const {
 void TForm1::BitBtn12Click() {
     auto current = CurrentExercise();
     if (const QString* problem = std::get_if<QString>(&current)) {
-        common::warn(QStringLiteral("Die Übung lässt sich nicht speichern: ") + *problem);
+        common::warn(ui::tr("Die Übung lässt sich nicht speichern: %1").arg(*problem));
         return;
     }
     const exercise::Exercise& prepared = std::get<exercise::Exercise>(current);
     const auto chosen =
         chosenFile(this, {.name = "SaveDialog",
-                          .caption = QStringLiteral("Übungsdatei speichern"),
+                          .caption = ui::tr("Übungsdatei speichern"),
                           .start = exerciseFolder() + QLatin1Char('/') +
                                    suggestedName(prepared, ExerciseFile) + common::exerciseSuffix(),
                           .filter = common::exerciseFileFilter(),
@@ -378,7 +379,7 @@ void TForm1::BitBtn12Click() {
 std::optional<TForm1::ChosenSheet> TForm1::chooseSheet(const QString& caption) {
     auto current = CurrentExercise();
     if (const QString* problem = std::get_if<QString>(&current)) {
-        common::warn(QStringLiteral("Das Blatt lässt sich nicht erstellen: ") + *problem);
+        common::warn(ui::tr("Das Blatt lässt sich nicht erstellen: %1").arg(*problem));
         return std::nullopt;
     }
     exercise::Exercise prepared = std::get<exercise::Exercise>(current);
@@ -393,7 +394,7 @@ std::optional<TForm1::ChosenSheet> TForm1::chooseSheet(const QString& caption) {
     showExerciseTitle();
     auto run = worksheet::runOf(prepared);
     if (const QString* refusal = std::get_if<QString>(&run)) {
-        common::warn(QStringLiteral("Das %1 lässt sich nicht erstellen: %2")
+        common::warn(ui::tr("Das %1 lässt sich nicht erstellen: %2")
                          .arg(worksheet::sheetName(dialog.sheet()), *refusal));
         return std::nullopt;
     }
@@ -401,7 +402,7 @@ std::optional<TForm1::ChosenSheet> TForm1::chooseSheet(const QString& caption) {
 }
 
 void TForm1::BitBtn14Click() {
-    const auto chosen = chooseSheet(QStringLiteral("Drucken"));
+    const auto chosen = chooseSheet(ui::tr("Drucken"));
     if (!chosen)
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -413,28 +414,28 @@ void TForm1::BitBtn14Click() {
     if (!ExecDialog(dialog))
         return;
     if (worksheet::paint(printer, chosen->run, chosen->sheet, chosen->options) == 0)
-        common::warn(QStringLiteral("Das %1 kann nicht gedruckt werden: der Drucker nimmt "
-                                    "keine Seiten an.")
+        common::warn(ui::tr("Das %1 kann nicht gedruckt werden: der Drucker nimmt "
+                            "keine Seiten an.")
                          .arg(worksheet::sheetName(chosen->sheet)));
 }
 
 void TForm1::BitBtn15Click() {
-    const auto chosen = chooseSheet(QStringLiteral("Als PDF speichern"));
+    const auto chosen = chooseSheet(ui::tr("Als PDF speichern"));
     if (!chosen)
         return;
     const auto file = chosenFile(
         this, {.name = "PdfDialog",
-               .caption = QStringLiteral("Als PDF speichern"),
+               .caption = ui::tr("Als PDF speichern"),
                .start = exerciseFolder() + QLatin1Char('/') +
                         suggestedName(chosen->run.exercise, ExerciseFile) + QStringLiteral(" - ") +
                         worksheet::sheetName(chosen->sheet) + QStringLiteral(".pdf"),
-               .filter = QStringLiteral("PDF-Dateien (*.pdf)"),
+               .filter = ui::tr("PDF-Dateien (*.pdf)"),
                .mode = QFileDialog::AcceptSave,
                .suffix = QStringLiteral("pdf")});
     if (!file)
         return;
     const QString& path = *file;
     if (const auto problem = worksheet::writePdf(path, chosen->run, chosen->sheet, chosen->options))
-        common::warn(QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
+        common::warn(ui::tr("Die Datei \u201E%1\u201C kann nicht gespeichert werden: %2")
                          .arg(QFileInfo(path).fileName(), *problem));
 }

@@ -5,6 +5,7 @@
 #include "cipher/pipeline.h"
 #include "common/warning.h"
 #include "platform/application/application.h"
+#include "platform/application/texts.h"
 #include "platform/controls/ansi.h"
 #include "runtime/runtime.h"
 
@@ -26,7 +27,7 @@ void TForm1::BitBtn2Click() {
     CleanedInput = input;
     InputLength = static_cast<std::int32_t>(input.size());
     if (InputLength == 0) {
-        common::warn(QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+        common::warn(ui::tr("Die Eingabeseite darf nicht leer sein!"));
     } else {
         CleanText = cipher::NormaliseText(input, cipher::NormaliseVariant::Input);
         TypedInput = {Memo1->toPlainText(), CleanText};

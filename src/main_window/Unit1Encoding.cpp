@@ -4,6 +4,7 @@
 #include "main_window/Unit1.h"
 
 #include "common/warning.h"
+#include "platform/application/texts.h"
 #include "platform/controls/ansi.h"
 #include "runtime/translate.h"
 
@@ -56,11 +57,11 @@ void TForm1::encodeCell(int k, const cipher::Checkerboard& board) {
     TextBoard->setText(k, code->digits);
     const QString shown = fromAnsi(character);
     TextBoard->setCellToolTip(k, shown + QStringLiteral(" \u2192 ") + fromAnsi(code->digits));
-    TextBoard->setCellDescription(k, (topRow ? QStringLiteral("einstelliger Code für „%1“")
-                                             : QStringLiteral("zweistelliger Code für „%1“"))
-                                         .arg(shown));
+    TextBoard->setCellDescription(
+        k, (topRow ? ui::tr("einstelliger Code für „%1“") : ui::tr("zweistelliger Code für „%1“"))
+               .arg(shown));
     // In practice mode the cell says which letter it encodes, not how.
-    TextBoard->setCellExerciseNote(k, QString::fromUtf8(i18n::tr("Code für „%1“")).arg(shown));
+    TextBoard->setCellExerciseNote(k, ui::tr("Code für „%1“").arg(shown));
 }
 
 // The cell texts from cell 0 up to the first "?", the end mark; at most the whole board.

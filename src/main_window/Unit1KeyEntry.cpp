@@ -7,6 +7,7 @@
 #include "cipher/blank_positions.h"
 #include "cipher/key_schedule.h"
 #include "decoding_window/Unit3.h"
+#include "platform/application/texts.h"
 #include "runtime/runtime.h"
 
 using namespace ui;
@@ -109,7 +110,7 @@ void TForm1::BitBtn3Click() {
     Edit6->clear();
     BitBtn2->setEnabled(true);
     BitBtn4->setEnabled(false);
-    BitBtn4->setText(QStringLiteral("Fünfer-Gruppen schalten"));
+    BitBtn4->setText(ui::tr("Fünfer-Gruppen schalten"));
     BitBtn6->setEnabled(false);
     BitBtn7->setEnabled(false);
     Button1->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "common/explanations.h"
 #include "common/practice_controls.h"
 #include "main_window/key_grid.h"
+#include "platform/application/texts.h"
 #include "runtime/chars.h"
 
 using namespace ui;
@@ -27,11 +28,11 @@ void TForm1::attachPractice() {
     Practice->addStages({BitBtn2, BitBtn6, Button1, Button2});
     Practice->addResults({{Edit6},
                           {Memo2},
-                          {Label3, "Agentenkennzahl"},
-                          {Label4, "1. Transpositionslänge"},
-                          {Label5, "2. Transpositionslänge"},
-                          {Label6, "erster Transpositionsschlüssel"},
-                          {Label8, "zweiter Transpositionsschlüssel"},
+                          {Label3, i18n::trNoop("Agentenkennzahl")},
+                          {Label4, i18n::trNoop("1. Transpositionslänge")},
+                          {Label5, i18n::trNoop("2. Transpositionslänge")},
+                          {Label6, i18n::trNoop("erster Transpositionsschlüssel")},
+                          {Label8, i18n::trNoop("zweiter Transpositionsschlüssel")},
                           {Edit4},
                           {Memo3},
                           {Memo4}});

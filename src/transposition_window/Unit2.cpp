@@ -37,10 +37,11 @@ Label* legend(QWidget* parent, const char* name, QPoint position, const QString&
 } // namespace
 
 TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
-    : Form(QStringLiteral("Form2"), QStringLiteral("Transpositions-Tabellen"), {89, 67, 1400, 976})
+    : Form(QStringLiteral("Form2"), ui::tr("Transpositions-Tabellen"), {89, 67, 1400, 976})
     , mainWindow_(mainWindow) {
     Panel1 = new Panel(this, "Panel1", {8, 8, 1369, 929});
-    GroupBox1 = new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 905}, "Transpositios-Chiffrierung");
+    GroupBox1 =
+        new GroupBox(Panel1, "GroupBox1", {16, 16, 857, 905}, ui::tr("Transpositios-Chiffrierung"));
     buildControlBox();
     connectHandlers();
     setStageButtons({BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn7});
@@ -53,68 +54,69 @@ TForm2::TForm2(const common::KeyMaterialProvider& mainWindow)
 }
 
 void TForm2::buildControlBox() {
-    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 16, 473, 905}, "Steuerbox");
+    GroupBox2 = new GroupBox(Panel1, "GroupBox2", {880, 16, 473, 905}, ui::tr("Steuerbox"));
     auto* box = GroupBox2;
 
     BitBtn2 = new BitButton(box, "BitBtn2", {8, 24, 209, 25}, ButtonKind::All,
-                            "&Transpositions-Keys abholen");
+                            ui::tr("&Transpositions-Keys abholen"));
     Edit1 = new Edit(box, "Edit1", {8, 56, 209, 24}, {}, courier13Bold);
-    Edit1->setAccessibleName(QStringLiteral("erster Transpositionsschlüssel"));
+    Edit1->setAccessibleName(ui::tr("erster Transpositionsschlüssel"));
     Edit2 = new Edit(box, "Edit2", {8, 88, 209, 24}, {}, courier13Bold);
-    Edit2->setAccessibleName(QStringLiteral("zweiter Transpositionsschlüssel"));
-    BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK, "C&odesatz abholen");
-    StaticText3 = new Label(box, "StaticText3", QPoint{8, 152}, "Basis-Codesatz");
+    Edit2->setAccessibleName(ui::tr("zweiter Transpositionsschlüssel"));
+    BitBtn3 = new BitButton(box, "BitBtn3", {8, 120, 209, 25}, ButtonKind::OK,
+                            ui::tr("C&odesatz abholen"));
+    StaticText3 = new Label(box, "StaticText3", QPoint{8, 152}, ui::tr("Basis-Codesatz"));
     Memo1 = new Memo(box, "Memo1", {8, 168, 209, 153}, courier13Bold);
-    Memo1->setAccessibleName("Basis-Codesatz");
+    Memo1->setAccessibleName(ui::tr("Basis-Codesatz"));
     GroupBox4 = new GroupBox(box, "GroupBox4", {8, 328, 457, 153},
-                             "Transpositions-Chiffre - Spaltentransposition");
+                             ui::tr("Transpositions-Chiffre - Spaltentransposition"));
     Memo2 = new Memo(GroupBox4, "Memo2", {8, 16, 425, 129},
                      pixelFont("Courier New", 16, clYellow, Bold), clBlack);
-    Memo2->setAccessibleName("Text der Spaltentransposition");
+    Memo2->setAccessibleName(ui::tr("Text der Spaltentransposition"));
     Edit4 = new Edit(box, "Edit4", {8, 496, 121, 26}, {}, courier16Bold);
-    Edit4->setAccessibleName(QStringLiteral("Spaltenzahl des Dreiecks-Spaltentauschs"));
-    GroupBox3 = new GroupBox(box, "GroupBox3", {8, 536, 449, 186}, "Encription-Code");
+    Edit4->setAccessibleName(ui::tr("Spaltenzahl des Dreiecks-Spaltentauschs"));
+    GroupBox3 = new GroupBox(box, "GroupBox3", {8, 536, 449, 186}, ui::tr("Encription-Code"));
     Memo3 = new Memo(GroupBox3, "Memo3", {8, 16, 433, 89},
                      pixelFont("Courier New", 16, clYellow, Bold), clMaroon);
-    Memo3->setAccessibleName(QStringLiteral("verschlüsselter Codesatz (Encription-Code)"));
+    Memo3->setAccessibleName(ui::tr("verschlüsselter Codesatz (Encription-Code)"));
     BitBtn1 = new BitButton(box, "BitBtn1", {8, 872, 209, 25}, ButtonKind::Close);
 
     Edit3 = new Edit(box, "Edit3", {232, 24, 225, 24}, {}, courier13Bold);
-    Edit3->setAccessibleName("Sortierfolge der Keys");
-    StaticText4 =
-        new Label(box, "StaticText4", QPoint{232, 56}, "Sortierfolge der Keys", boldCaption(clRed));
+    Edit3->setAccessibleName(ui::tr("Sortierfolge der Keys"));
+    StaticText4 = new Label(box, "StaticText4", QPoint{232, 56}, ui::tr("Sortierfolge der Keys"),
+                            boldCaption(clRed));
     StaticText1 = new Label(box, "StaticText1", QPoint{232, 72},
-                            QStringLiteral("... erster Transpositions-Key - die Länge:"));
+                            ui::tr("... erster Transpositions-Key - die Länge:"));
     Label1 = new Label(box, "Label1", QPoint{440, 72}, "???", boldCaption(clGreen));
     StaticText2 = new Label(box, "StaticText2", QPoint{232, 96},
-                            QStringLiteral("... zweiter Transpositions-Key - die Länge:"));
+                            ui::tr("... zweiter Transpositions-Key - die Länge:"));
     Label2 = new Label(box, "Label2", QPoint{440, 96}, "???", boldCaption(clGreen));
-    StaticText6 =
-        new Label(box, "StaticText6", QPoint{232, 120}, "Zeichenzahl Codesatz vor Transposition:");
+    StaticText6 = new Label(box, "StaticText6", QPoint{232, 120},
+                            ui::tr("Zeichenzahl Codesatz vor Transposition:"));
     Label4 = new Label(box, "Label4", QPoint{440, 120}, "???", boldCaption(clGreen));
-    StaticText7 =
-        new Label(box, "StaticText7", QPoint{224, 144}, "Zeichenzahl Codesatz nach Transposition:");
+    StaticText7 = new Label(box, "StaticText7", QPoint{224, 144},
+                            ui::tr("Zeichenzahl Codesatz nach Transposition:"));
     Label5 = new Label(box, "Label5", QPoint{440, 144}, "???", boldCaption(clGreen));
     StaticText5 = new Label(box, "StaticText5", QPoint{248, 184},
-                            "... Zeilenzahl erster Transpositions-Key:");
+                            ui::tr("... Zeilenzahl erster Transpositions-Key:"));
     Label3 = new Label(box, "Label3", QPoint{440, 184}, "???", boldCaption(clRed));
     BitBtn4 = new BitButton(box, "BitBtn4", {232, 208, 225, 25}, ButtonKind::OK,
-                            "&Spalten-Transposition");
+                            ui::tr("&Spalten-Transposition"));
     BitBtn6 = new BitButton(box, "BitBtn6", {232, 240, 225, 25}, ButtonKind::OK,
-                            QStringLiteral("Fünfer-Gruppen erste Transposition"));
+                            ui::tr("Fünfer-Gruppen erste Transposition"));
     BitBtn5 = new BitButton(box, "BitBtn5", {232, 272, 225, 25}, ButtonKind::OK,
-                            "D&reiecks-Spaltentausch");
-    StaticText8 =
-        new Label(box, "StaticText8", QPoint{232, 304}, "Zeichenzahl Codesatz vor Tausch 2:");
+                            ui::tr("D&reiecks-Spaltentausch"));
+    StaticText8 = new Label(box, "StaticText8", QPoint{232, 304},
+                            ui::tr("Zeichenzahl Codesatz vor Tausch 2:"));
     Label6 = new Label(box, "Label6", QPoint{440, 304}, "???", boldCaption(clGreen));
     Label7 = new Label(box, "Label7", QPoint{136, 502}, {}, boldCaption(clRed));
     Label8 = new Label(GroupBox3, "Label8", QPoint{8, 114}, {}, boldCaption(clMaroon));
     StaticText9 = legend(GroupBox3, "StaticText9", QPoint{8, 140},
-                         QStringLiteral("Füllziffern nach dem Codesatz"), clYellow, clMaroon);
+                         ui::tr("Füllziffern nach dem Codesatz"), clYellow, clMaroon);
     StaticText10 = legend(GroupBox3, "StaticText10", QPoint{8, 162},
-                          QStringLiteral("Dreiecksfelder der zweiten Tabelle"), clMaroon, clWhite);
+                          ui::tr("Dreiecksfelder der zweiten Tabelle"), clMaroon, clWhite);
     BitBtn7 = new BitButton(box, "BitBtn7", {232, 872, 225, 25}, ButtonKind::All,
-                            "&Gegenprobe: decodieren");
+                            ui::tr("&Gegenprobe: decodieren"));
 
     for (auto* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
         step->setEnabled(false);

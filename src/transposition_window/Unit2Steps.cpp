@@ -40,8 +40,15 @@ using common::setLook;
 
 const std::string Unfilled = "?"; // the caption of a grid cell that holds no code character
 
-const QString NewTableHint = QStringLiteral("\"ENCODING\" und \"Transpositionstabelle erstellen\" "
-                                            "beginnen eine neue Tabelle.");
+// Said after every refusal: the way back to a table that fits.
+QString newTableHint() {
+    return ui::tr("\"ENCODING\" und \"Transpositionstabelle erstellen\" beginnen eine neue "
+                  "Tabelle.");
+}
+
+QString fiveGroupsCaption() {
+    return ui::tr("Fünfer-Gruppen erste Transposition");
+}
 
 // L: the length of the first key as the main window shows it now; the start
 // caption "???" gives 3. The grid has no column beyond its 50th.
@@ -130,7 +137,7 @@ void TForm2::ResetToStart() {
     BitBtn2->setEnabled(true);
     for (BitButton* step : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7})
         step->setEnabled(false);
-    BitBtn6->setText(QStringLiteral("Fünfer-Gruppen erste Transposition"));
+    BitBtn6->setText(fiveGroupsCaption());
     TranspositionText.clear();
     PlacedCount = 0;
     LaidOutText.clear();
@@ -158,7 +165,7 @@ void TForm2::BitBtn2Click() {
 
     const int width = rowWidth(firstKey);
     writeKeyRow(*TranspositionKeyRow, firstKey, width);
-    TranspositionKeyRow->setHeadLabel(QStringLiteral("Schlüsselziffer"));
+    TranspositionKeyRow->setHeadLabel(ui::tr("Schlüsselziffer"));
     hideColumnsFrom(*this, width);
 }
 
@@ -182,9 +189,9 @@ void TForm2::BitBtn3Click() {
         return;
     }
     if (width == 0)
-        common::warn(QStringLiteral("Der erste Transpositionsschl\u00fcssel hat keine Ziffern, "
-                                    "der Codesatz hat keine Zeilen, in die er passt. ") +
-                     NewTableHint);
+        common::warn(ui::tr("Der erste Transpositionsschlüssel hat keine Ziffern, der Codesatz "
+                            "hat keine Zeilen, in die er passt.") +
+                     QLatin1Char(' ') + newTableHint());
 }
 
 // The whole code text belongs to the table in rows of `width`; the grid shows its
@@ -199,8 +206,7 @@ void TForm2::placeCodeText(const std::string& code, int width) {
             gridSlot(static_cast<int>(i) / width, static_cast<int>(i) % width),
             character(LaidOutText, i));
     const int rows = common::tableRows(LaidOutText.size(), width);
-    Label7->setCaption(rows > GridRows ? rowsCaption(QStringLiteral("erste Tabelle"), rows)
-                                       : QString());
+    Label7->setCaption(rows > GridRows ? rowsCaption(ui::tr("erste Tabelle"), rows) : QString());
     TranspositionGrid->setAccessibleDescription(Label7->text());
 }
 
@@ -220,10 +226,10 @@ void TForm2::BitBtn4Click() {
     const cipher::Checkerboard board = mainWindow_.checkerboardAsShown();
     const auto stopCode = fullStopCode(board);
     if (!stopCode) {
-        common::warn(QStringLiteral("Die VIC-Code-Tabelle enth\u00e4lt keinen Punkt, mit dem der "
-                                    "Codesatz aufgef\u00fcllt werden kann. Erst \"Keyword "
-                                    "anwenden\" und \"ENCODING\", dann ") +
-                     NewTableHint);
+        common::warn(ui::tr("Die VIC-Code-Tabelle enthält keinen Punkt, mit dem der Codesatz "
+                            "aufgefüllt werden kann. Erst \"Keyword anwenden\" und "
+                            "\"ENCODING\", dann %1")
+                         .arg(newTableHint()));
         return;
     }
     const std::string fill = cipher::fillDigits(LaidOutText.size(), *stopCode,
@@ -242,19 +248,19 @@ void TForm2::BitBtn4Click() {
 // was laid out in.
 bool TForm2::refuseFirstTransposition(const std::string& key) {
     if (!rtl::allDigits(key)) {
-        common::warn(QStringLiteral("Der erste Transpositionsschl\u00fcssel \"%1\" hat keine "
-                                    "Ziffern, die Spalten k\u00f6nnen nicht geordnet werden. ")
+        common::warn(ui::tr("Der erste Transpositionsschlüssel \"%1\" hat keine Ziffern, die "
+                            "Spalten können nicht geordnet werden.")
                          .arg(fromAnsi(key)) +
-                     NewTableHint);
+                     QLatin1Char(' ') + newTableHint());
         return true;
     }
     if (static_cast<int>(key.size()) != LaidOutWidth) {
-        common::warn(QStringLiteral("Der erste Transpositionsschl\u00fcssel hat %1 Ziffern, der "
-                                    "Codesatz steht aber in Zeilen zu %2 Zeichen: die "
-                                    "Schl\u00fcssel wurden inzwischen neu abgeleitet. ")
+        common::warn(ui::tr("Der erste Transpositionsschlüssel hat %1 Ziffern, der Codesatz "
+                            "steht aber in Zeilen zu %2 Zeichen: die Schlüssel wurden "
+                            "inzwischen neu abgeleitet.")
                          .arg(key.size())
                          .arg(LaidOutWidth) +
-                     NewTableHint);
+                     QLatin1Char(' ') + newTableHint());
         return true;
     }
     return false;
@@ -282,7 +288,7 @@ void TForm2::showRanks(const std::string& key) {
     const std::vector<int> ranks = cipher::rankKey(key);
     for (std::size_t i = 0; i < ranks.size() && i < GridColumns; ++i)
         TranspositionColumnHeads->setText(static_cast<int>(i), rtl::IntToStr(ranks[i]));
-    TranspositionColumnHeads->setHeadLabel(QStringLiteral("Rang"));
+    TranspositionColumnHeads->setHeadLabel(ui::tr("Rang"));
     Edit3->setStr(ranksText(key));
 }
 
@@ -309,16 +315,16 @@ void TForm2::BitBtn5Click() {
 // The first transposition must have run and the second key must be digits.
 bool TForm2::refuseSecondTransposition(const std::string& key) {
     if (!FirstTranspositionDone) {
-        common::warn(QStringLiteral("Die Spalten-Transposition hat keinen Text ergeben, der "
-                                    "getauscht werden kann. ") +
-                     NewTableHint);
+        common::warn(ui::tr("Die Spalten-Transposition hat keinen Text ergeben, der getauscht "
+                            "werden kann.") +
+                     QLatin1Char(' ') + newTableHint());
         return true;
     }
     if (!rtl::allDigits(key)) {
-        common::warn(QStringLiteral("Der zweite Transpositionsschl\u00fcssel \"%1\" hat keine "
-                                    "Ziffern, die Spalten k\u00f6nnen nicht geordnet werden. ")
+        common::warn(ui::tr("Der zweite Transpositionsschlüssel \"%1\" hat keine Ziffern, die "
+                            "Spalten können nicht geordnet werden.")
                          .arg(fromAnsi(key)) +
-                     NewTableHint);
+                     QLatin1Char(' ') + newTableHint());
         return true;
     }
     return false;
@@ -332,9 +338,8 @@ std::optional<TForm2::Indicator> TForm2::takeIndicator() const {
     const int distance = cipher::dateIndicatorDistance(date);
     if (random.size() == cipher::RandomDigits && rtl::allDigits(random) && distance > 0)
         return Indicator{random, distance};
-    common::warn(QStringLiteral("Die Kenngruppe kann nicht gebildet werden: die Zufallszahl "
-                                "\"%1\" und das Datum \"%2\" der Schl\u00fcsselableitung "
-                                "m\u00fcssen aus Ziffern bestehen.")
+    common::warn(ui::tr("Die Kenngruppe kann nicht gebildet werden: die Zufallszahl \"%1\" und "
+                        "das Datum \"%2\" der Schlüsselableitung müssen aus Ziffern bestehen.")
                      .arg(fromAnsi(random), fromAnsi(date)));
     return std::nullopt;
 }
@@ -355,7 +360,7 @@ void TForm2::showSecondTable(const std::string& key, const cipher::DisruptedTabl
         TranspositionKeyRow->setCellVisible(column, used);
         TranspositionColumnHeads->setCellVisible(column, used);
     }
-    Label7->setCaption(rowsCaption(QStringLiteral("zweite Tabelle"), table.rows));
+    Label7->setCaption(rowsCaption(ui::tr("zweite Tabelle"), table.rows));
     TranspositionGrid->setAccessibleDescription(Label7->text());
 }
 
@@ -366,7 +371,7 @@ void TForm2::showFinishedMessage(const Indicator& indicator, const std::string& 
     FinishedGroups = message;
     FinishedMessage = message.text();
     Memo3->setStr(FinishedMessage);
-    Label8->setCaption(QStringLiteral("Kenngruppe %1 an Stelle %2 von %3")
+    Label8->setCaption(ui::tr("Kenngruppe %1 an Stelle %2 von %3")
                            .arg(fromAnsi(indicator.group))
                            .arg(message.indicator + 1)
                            .arg(message.groups.size()));
@@ -374,9 +379,8 @@ void TForm2::showFinishedMessage(const Indicator& indicator, const std::string& 
 }
 
 void TForm2::BitBtn6Click() {
-    common::toggleFiveGroups(BitBtn6, Memo2, TranspositionText,
-                             QStringLiteral("Fünfer-Gruppen erste Transposition"),
-                             QStringLiteral("Blocktext erste Transposition"));
+    common::toggleFiveGroups(BitBtn6, Memo2, TranspositionText, fiveGroupsCaption(),
+                             ui::tr("Blocktext erste Transposition"));
 }
 
 void TForm2::BitBtn7Click() {

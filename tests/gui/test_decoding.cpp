@@ -2,6 +2,7 @@
 // sent by the program come back as the text that was sent, a message typed by
 // hand decodes, and every refusal names its problem and keeps the message.
 #include "gui_support.h"
+#include "runtime/translate.h"
 
 #include <QTest>
 
@@ -87,6 +88,7 @@ std::string readable(std::string text) {
 } // namespace
 
 Q_DECLARE_METATYPE(KeyMaterial)
+Q_DECLARE_METATYPE(i18n::Language)
 
 class DecodingTest : public support::WindowTest {
     Q_OBJECT
@@ -139,22 +141,38 @@ private slots:
     }
 
     // Of a text longer than the text board only its first 625 characters are encoded:
-    // the round trip closes on them, and the verdict says that the rest never went out.
+    // the round trip closes on them, and the verdict says that the rest never went out,
+    // in the interface's language, one sentence for each case with its number in place.
+    void aTextLongerThanTheBoardPassesOnItsEncodedPart_data() {
+        QTest::addColumn<i18n::Language>("language");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("German") << i18n::Language::German
+                                << QStringLiteral("Gegenprobe bestanden: der decodierte Text ist "
+                                                  "der bereinigte Eingabetext bis Zeichen 625")
+                                << QStringLiteral(". Das letzte Zeichen fand auf der Texttafel "
+                                                  "keinen Platz und wurde nie verschlüsselt.");
+        QTest::newRow("English") << i18n::Language::English
+                                 << QStringLiteral("Counter-check passed: the decoded text is the "
+                                                   "cleaned input text up to character 625")
+                                 << QStringLiteral(". The last character found no room on the "
+                                                   "text board and was never encrypted.");
+    }
     void aTextLongerThanTheBoardPassesOnItsEncodedPart() {
+        QFETCH(i18n::Language, language);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
         Form1->Memo1->setPlainText(QStringLiteral("ABCDEFGHIJ").repeated(62) +
                                    QStringLiteral("ABCDEF"));
         support::runEncryption();
         QCOMPARE(Form1->CleanText.size(), std::size_t{626});
         QCOMPARE(windows->takeMessages().size(), std::size_t{1}); // only 625 fit the board
+        const i18n::LanguageScope shown(language);
         support::runCounterCheck();
         QVERIFY(windows->noMessages());
         const QString verdict = Form3->Label4->text();
-        QVERIFY2(verdict.startsWith(QStringLiteral("Gegenprobe bestanden: der decodierte Text ist "
-                                                   "der bereinigte Eingabetext bis Zeichen 625")),
-                 qPrintable(verdict));
-        QVERIFY2(verdict.endsWith(QStringLiteral(". Das letzte Zeichen fand auf der Texttafel "
-                                                 "keinen Platz und wurde nie verschlüsselt.")),
-                 qPrintable(verdict));
+        QVERIFY2(verdict.startsWith(start), qPrintable(verdict));
+        QVERIFY2(verdict.endsWith(end), qPrintable(verdict));
     }
 
     // The verdict compares with the text that was sent, whatever the main window holds

@@ -2,12 +2,19 @@
 // the main and the transposition window and the decoding in the decoding window,
 // with the windows built in English, give the German run's cleaned text, digits,
 // message and decoded text. The windows are driven through their controls, never
-// by their captions, which differ between the languages.
+// by their captions, which differ between the languages. The help's table of every
+// key names, in each language, the access keys those captions give.
 #include "gui_support.h"
 
 #include "app/windows.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -58,6 +65,34 @@ QString checkCaption() {
     return button == nullptr ? QString() : button->text();
 }
 
+// The access keys "Alt+…" the table of every key names, Alt+F4 aside.
+QSet<QString> accessKeysOfTheKeyTable(const QString& page) {
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression alt(QStringLiteral("<b>(Alt\\+[A-Z0-9])</b>"));
+    QSet<QString> keys;
+    for (const auto& found : alt.globalMatch(QString::fromUtf8(file.readAll())))
+        keys << found.captured(1);
+    return keys;
+}
+
+// The access keys of the menu bar and of the buttons of the three windows.
+QSet<QString> accessKeysOfTheWindows() {
+    QSet<QString> keys;
+    const auto add = [&keys](const QString& text) {
+        if (const QString key = QKeySequence::mnemonic(text).toString(); !key.isEmpty())
+            keys << key;
+    };
+    for (const QAction* menu : Form1->MainMenu->actions())
+        add(menu->text());
+    for (const char* name : {"Form1", "Form2", "Form3"})
+        for (const QAbstractButton* button :
+             formNamed(QLatin1String(name))->findChildren<QAbstractButton*>())
+            add(button->text());
+    return keys;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Keys)
@@ -102,10 +137,28 @@ private slots:
         const i18n::LanguageScope english(i18n::Language::English);
         LoadQtTranslations();
         windows = std::make_unique<support::WindowHarness>();
-        QCOMPARE(checkCaption(), QStringLiteral("&Check"));
+        QCOMPARE(checkCaption(), QStringLiteral("Ch&eck"));
         const Outcome inEnglish = encryptAndDecode(text, keys);
         QVERIFY(windows->noMessages());
         QCOMPARE(inEnglish, german);
+    }
+
+    // The help's table of every key names the access keys the windows have, in each
+    // language.
+    void theKeyTableNamesTheWindowsAccessKeys_data() {
+        QTest::addColumn<i18n::Language>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Deutsch") << i18n::Language::German << ":/help/Keys.html";
+        QTest::newRow("English") << i18n::Language::English << ":/help/en/Keys.html";
+    }
+    void theKeyTableNamesTheWindowsAccessKeys() {
+        QFETCH(i18n::Language, language);
+        QFETCH(QString, page);
+        windows.reset();
+        const i18n::LanguageScope scope(language);
+        windows = std::make_unique<support::WindowHarness>();
+        QCOMPARE(accessKeysOfTheKeyTable(page), accessKeysOfTheWindows());
+        windows.reset(); // before the language goes back
     }
 };
 

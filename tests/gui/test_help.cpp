@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -85,6 +86,29 @@ QString hover(ui::Form* form, const ui::CellBoard* cells, int slot) {
 }
 
 // A help page as the dialog shows it, as plain text.
+// What a page's structure and worked values are: its headings and, in the order
+// they stand, the numbers of its bold values (a key's name such as F1 is none).
+struct PageOutline {
+    qsizetype headings = 0;
+    QStringList boldNumbers;
+};
+
+PageOutline outlineOf(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    PageOutline outline;
+    outline.headings = html.count(QStringLiteral("<h3>"));
+    static const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression digits(QStringLiteral("\\b[0-9]+\\b"));
+    for (const auto& value : bold.globalMatch(html))
+        for (const auto& number : digits.globalMatch(value.captured(1)))
+            outline.boldNumbers << number.captured();
+    return outline;
+}
+
 QString pageText(const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
@@ -318,8 +342,62 @@ private slots:
         QVERIFY2(text.contains(example), qPrintable(example));
     }
 
+    // The English pages of the transposition, decoding and blank windows work the same
+    // examples as the German ones: the cipher is the same in every language.
+    void theEnglishPagesWorkTheSameExamples_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("example");
+        const cipher::KeyMaterial key = startMaterial();
+        const auto encryption = cipher::encrypt(ExampleText, key);
+        QVERIFY(encryption);
+        const QString transposition = QStringLiteral(":/help/en/Unit2Help.html");
+        const QString decoding = QStringLiteral(":/help/en/Unit3Help.html");
+        const QString blanks = QStringLiteral(":/help/en/Unit4Help.html");
+        QTest::newRow("key ranks")
+            << transposition << "The key 4140 has the ranks " + joined(cipher::rankKey("4140"));
+        QTest::newRow("columnar") << transposition
+                                  << q(cipher::columnarTranspose("ABCDEFGHIJ", "4140"));
+        QTest::newRow("disrupted")
+            << transposition << q(cipher::disruptedTranspose("ABCDEFGHIJKLMNOPQRST", "52813"));
+        QTest::newRow("message") << transposition << q(encryption->message.text());
+        QTest::newRow("second table undone")
+            << decoding
+            << "gives back " + q(cipher::disruptedUntranspose("NGKSBEIQOPLTADHMCFJR", "52813"));
+        QTest::newRow("first table undone")
+            << decoding
+            << "read row by row: " + q(cipher::columnarUntranspose("BFJAEICGDH", "4140"));
+        QTest::newRow("automatic blanks")
+            << blanks
+            << "the row 1204339669 has the ranks " + joined(cipher::rankKey("1204339669"));
+    }
+    void theEnglishPagesWorkTheSameExamples() {
+        QFETCH(QString, page);
+        QFETCH(QString, example);
+        QVERIFY2(pageText(page).contains(example), qPrintable(example));
+    }
+
     // After a stage's handler: the next enabled stage button after the pressed one,
     // else the first enabled one; with none enabled the focus stays where it was.
+    // A window's English page, where it has one, is the German page translated: the
+    // same sections and the same worked values, so that both teach the same rules.
+    void theEnglishPagesAreTheGermanOnes_data() {
+        QTest::addColumn<QString>("page");
+        for (const char* page :
+             {"Unit1Help.html", "Unit2Help.html", "Unit3Help.html", "Unit4Help.html"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void theEnglishPagesAreTheGermanOnes() {
+        QFETCH(QString, page);
+        const QString english = QStringLiteral(":/help/en/") + page;
+        if (!QFile::exists(english))
+            QSKIP("no English page yet");
+        const PageOutline german = outlineOf(QStringLiteral(":/help/") + page);
+        const PageOutline translated = outlineOf(english);
+        QVERIFY(german.headings > 0);
+        QCOMPARE(translated.headings, german.headings);
+        QCOMPARE(translated.boldNumbers, german.boldNumbers);
+    }
+
     void theFocusGoesToTheNextEnabledStage_data() {
         QTest::addColumn<QString>("pressed");
         QTest::addColumn<QString>("enabledAfterClick");

@@ -497,29 +497,37 @@ private slots:
         QVERIFY(Form1->BitBtn2->isEnabled());
     }
 
-    // Every stage button and practice control has an access key of its own: no two
-    // controls of a window share one, none takes one of the menu bar's, and
-    // "&Wiederholen" and "S&chließen" keep theirs.
+    // Every stage button and practice control has an access key of its own, in German
+    // and in English: no two controls of a window share one, none takes one of the menu
+    // bar's, and "&Wiederholen" and "S&chließen" keep theirs.
     void accessKeysDoNotClash_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<i18n::Language>("language");
         QTest::addColumn<QStringList>("keyed"); // the controls that must have one
         const QStringList practice{"CheckBox1", "BitBtn8", "BitBtn9", "BitBtn10"};
-        QTest::newRow("Form1") << "Form1"
-                               << QStringList{"BitBtn2",  "BitBtn6",   "Button1",  "Button2",
-                                              "BitBtn7",  "CheckBox2", "BitBtn10", "BitBtn11",
-                                              "BitBtn16", "BitBtn3",   "BitBtn1"};
-        QTest::newRow("Form2") << "Form2"
-                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4",
-                                              "BitBtn5", "BitBtn7", "BitBtn1"} +
-                                      practice;
-        QTest::newRow("Form3") << "Form3"
-                               << QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
-                                              "BitBtn6", "BitBtn7", "BitBtn1"} +
-                                      practice;
+        const QStringList main{"BitBtn2",  "BitBtn6",   "Button1",  "Button2",
+                               "BitBtn7",  "CheckBox2", "BitBtn10", "BitBtn11",
+                               "BitBtn16", "BitBtn3",   "BitBtn1"};
+        const QStringList transposition =
+            QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn7", "BitBtn1"} +
+            practice;
+        const QStringList decoding = QStringList{"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                                 "BitBtn6", "BitBtn7", "BitBtn1"} +
+                                     practice;
+        for (const auto& [language, name] : {std::pair{i18n::Language::German, "Deutsch"},
+                                             std::pair{i18n::Language::English, "English"}}) {
+            QTest::addRow("Form1, %s", name) << "Form1" << language << main;
+            QTest::addRow("Form2, %s", name) << "Form2" << language << transposition;
+            QTest::addRow("Form3, %s", name) << "Form3" << language << decoding;
+        }
     }
     void accessKeysDoNotClash() {
         QFETCH(QString, window);
+        QFETCH(i18n::Language, language);
         QFETCH(QStringList, keyed);
+        windows.reset();
+        const i18n::LanguageScope scope(language); // the windows built in it
+        windows = std::make_unique<support::WindowHarness>();
         ui::Form* form = formNamed(window);
         QMap<QString, QString> owners; // key, control
         const auto claim = [&owners](const QString& text, const QString& owner) {
@@ -530,15 +538,21 @@ private slots:
             owners.insert(key, owner);
             return free;
         };
-        for (const char* menu : {"&Datei", "Ü&bung", "&Ansicht", "&Hilfe"})
-            QVERIFY(claim(QString::fromUtf8(menu), QStringLiteral("menu bar")));
+        for (const QAction* menu : Form1->MainMenu->actions())
+            QVERIFY(claim(menu->text(), QStringLiteral("menu bar")));
         for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
             QVERIFY2(claim(button->text(), button->objectName()),
-                     qPrintable(button->objectName() + QStringLiteral(": ") + button->text()));
+                     qPrintable(button->objectName() + QStringLiteral(": ") + button->text() +
+                                QStringLiteral(" (") +
+                                owners.value(QKeySequence::mnemonic(button->text()).toString()) +
+                                QStringLiteral(")")));
         for (const QString& name : keyed)
             QVERIFY2(owners.values().contains(name), qPrintable(name));
+        windows.reset(); // before the language goes back
+        if (language != i18n::Language::German)
+            return;
         QCOMPARE(owners.value(QStringLiteral("Alt+C")), QStringLiteral("BitBtn1"));
-        if (form == Form1)
+        if (window == QLatin1String("Form1"))
             QCOMPARE(owners.value(QStringLiteral("Alt+W")), QStringLiteral("BitBtn3"));
     }
 
