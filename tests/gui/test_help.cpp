@@ -164,31 +164,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("firstStep");
-        const auto german = [](const char* row, const char* name, const char* heading,
-                               const char* firstStep) {
-            QTest::newRow(row) << i18n::Language::German << QString::fromLatin1(name)
-                               << QString::fromUtf8(heading) << QString::fromUtf8(firstStep);
+        const auto row = [](i18n::Language language, const char* name, const char* heading,
+                            const char* firstStep) {
+            QTest::addRow("%s, %s", name,
+                          language == i18n::Language::German ? "Deutsch" : "English")
+                << language << QString::fromLatin1(name) << QString::fromUtf8(heading)
+                << QString::fromUtf8(firstStep);
         };
-        german("main window", "Form1", "Hilfe: DER VIC-Code – Encoding", "Eingabetext bereinigen");
-        german("transposition window", "Form2", "Hilfe: Transpositions-Tabellen",
-               "Transpositions-Keys abholen");
-        german("decoding window", "Form3", "Hilfe: DER VIC-Code – Decoding",
-               "Kenngruppe herauslösen");
-        german("blank window", "Form4", "Hilfe: Berechnung der Fehlstellen",
-               "Fehlstellen automatisch berechnen");
-        const auto english = [](const char* row, const char* name, const char* heading,
-                                const char* firstStep) {
-            QTest::addRow("%s, English", row)
-                << i18n::Language::English << QString::fromLatin1(name)
-                << QString::fromUtf8(heading) << QString::fromUtf8(firstStep);
-        };
-        english("main window", "Form1", "Help: The VIC Cipher – Encoding", "Clean the input text");
-        english("transposition window", "Form2", "Help: Transposition tables",
-                "Fetch transposition keys");
-        english("decoding window", "Form3", "Help: The VIC Cipher – Decoding",
-                "Take out the indicator group");
-        english("blank window", "Form4", "Help: Calculation of the blank positions",
-                "Compute blanks automatically");
+        using enum i18n::Language;
+        row(German, "Form1", "Hilfe: DER VIC-Code – Encoding", "Eingabetext bereinigen");
+        row(German, "Form2", "Hilfe: Transpositions-Tabellen", "Transpositions-Keys abholen");
+        row(German, "Form3", "Hilfe: DER VIC-Code – Decoding", "Kenngruppe herauslösen");
+        row(German, "Form4", "Hilfe: Berechnung der Fehlstellen",
+            "Fehlstellen automatisch berechnen");
+        row(English, "Form1", "Help: The VIC Cipher – Encoding", "Clean the input text");
+        row(English, "Form2", "Help: Transposition tables", "Fetch transposition keys");
+        row(English, "Form3", "Help: The VIC Cipher – Decoding", "Take out the indicator group");
+        row(English, "Form4", "Help: Calculation of the blank positions",
+            "Compute blanks automatically");
     }
     void f1OpensTheWindowsHelp() {
         QFETCH(i18n::Language, language);
