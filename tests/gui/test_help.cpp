@@ -11,6 +11,7 @@
 #include "main_window/presets.h"
 #include "platform/controls/ansi.h"
 #include "platform/controls/help.h"
+#include "runtime/translate.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -155,28 +156,41 @@ private slots:
         QTest::newRow("blank window") << "Form4";
     }
 
-    // F1 opens the window's own page, rich text in a scrolling view; a second F1
+    // F1 opens the window's own page in the interface's language, rich text in a
+    // scrolling view, with the key table in that language at its end; a second F1
     // brings back the same dialog.
     void f1OpensTheWindowsHelp_data() {
+        QTest::addColumn<i18n::Language>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("firstStep");
-        QTest::newRow("main window") << "Form1" << QStringLiteral("Hilfe: DER VIC-Code – Encoding")
-                                     << QStringLiteral("Eingabetext bereinigen");
-        QTest::newRow("transposition window")
-            << "Form2" << QStringLiteral("Hilfe: Transpositions-Tabellen")
-            << QStringLiteral("Transpositions-Keys abholen");
-        QTest::newRow("decoding window")
-            << "Form3" << QStringLiteral("Hilfe: DER VIC-Code – Decoding")
-            << QStringLiteral("Kenngruppe herauslösen");
-        QTest::newRow("blank window")
-            << "Form4" << QStringLiteral("Hilfe: Berechnung der Fehlstellen")
-            << QStringLiteral("Fehlstellen automatisch berechnen");
+        const auto row = [](i18n::Language language, const char* name, const char* heading,
+                            const char* firstStep) {
+            QTest::addRow("%s, %s", name,
+                          language == i18n::Language::German ? "Deutsch" : "English")
+                << language << QString::fromLatin1(name) << QString::fromUtf8(heading)
+                << QString::fromUtf8(firstStep);
+        };
+        using enum i18n::Language;
+        row(German, "Form1", "Hilfe: DER VIC-Code – Encoding", "Eingabetext bereinigen");
+        row(German, "Form2", "Hilfe: Transpositions-Tabellen", "Transpositions-Keys abholen");
+        row(German, "Form3", "Hilfe: DER VIC-Code – Decoding", "Kenngruppe herauslösen");
+        row(German, "Form4", "Hilfe: Berechnung der Fehlstellen",
+            "Fehlstellen automatisch berechnen");
+        row(English, "Form1", "Help: The VIC Cipher – Encoding", "Clean the input text");
+        row(English, "Form2", "Help: Transposition tables", "Fetch transposition keys");
+        row(English, "Form3", "Help: The VIC Cipher – Decoding", "Take out the indicator group");
+        row(English, "Form4", "Help: Calculation of the blank positions",
+            "Compute blanks automatically");
     }
     void f1OpensTheWindowsHelp() {
+        QFETCH(i18n::Language, language);
         QFETCH(QString, name);
         QFETCH(QString, heading);
         QFETCH(QString, firstStep);
+        windows.reset();
+        const i18n::LanguageScope shown(language); // the windows built in it, as at start-up
+        windows = std::make_unique<support::WindowHarness>();
         ui::Form* form = formNamed(name);
         form->show();
         form->activateWindow();
@@ -191,8 +205,13 @@ private slots:
         const auto* page = dialog->findChild<QTextBrowser*>();
         QVERIFY(page != nullptr);
         const QString text = page->toPlainText();
-        QVERIFY(text.startsWith(heading));
+        QVERIFY2(text.startsWith(heading), qPrintable(text.left(80)));
         QVERIFY(text.contains(firstStep));
+        const QString germanKeys = QStringLiteral("Alle Tasten des Programms");
+        const QString englishKeys = QStringLiteral("All keys of the program");
+        const bool inGerman = language == i18n::Language::German;
+        QVERIFY(text.contains(inGerman ? germanKeys : englishKeys));
+        QVERIFY(!text.contains(inGerman ? englishKeys : germanKeys));
         QVERIFY(page->toHtml().contains("font-weight")); // rich text, not the markup as text
         dialog->resize(400, 200);                        // a small dialog scrolls its page
         QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
@@ -204,6 +223,7 @@ private slots:
         QCOMPARE(ui::helpDialog(*form), dialog);
         QVERIFY(dialog->isVisible());
         QCOMPARE(form->findChildren<QDialog*>().size(), qsizetype{1});
+        windows.reset(); // before the language goes back
     }
 
     // Each window's page tells how a value is chosen and explained, and what "Tipp" does.

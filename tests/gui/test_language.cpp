@@ -124,7 +124,7 @@ private slots:
                  (QStringList{"&Open…", "&Save…", "&Title and task…", "", "&Print…",
                               "Save as P&DF…", "&Class set…", "", "&Quit"}));
         QCOMPARE(titles(Form1->PracticeMenu->actions()),
-                 (QStringList{"Practice &mode: work it out yourself", "&Check", "Show &solution",
+                 (QStringList{"Practice &mode: do it yourself", "&Check", "Show &solution",
                               "&Hint", "", "&Demonstrate", "Pla&y"}));
         QCOMPARE(titles(Form1->ViewMenu->actions()),
                  (QStringList{"Zoom &in", "Zoom &out", "&Actual size", "", "Pr&esentation view", "",
