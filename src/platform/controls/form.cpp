@@ -65,9 +65,12 @@ Form::Form(const QString& name, const QString& caption, const QRect& outer) {
 }
 
 // Deleting the children below (a help dialog, say) can move the focus; by then the
-// window is no Form any more, so it stops following the focus first.
+// window is no Form any more, so it stops following the focus first. Nor does a
+// stand-in deleted with it leave the tab order, which is gone by then.
 Form::~Form() {
     disconnect(followFocus_);
+    for (QWidget* control : tabOrder_)
+        disconnect(control, &QObject::destroyed, this, nullptr);
 }
 
 void Form::setMenuBar(QMenuBar* bar) {
