@@ -228,7 +228,7 @@ void PracticeLayer::addStages(std::initializer_list<QAbstractButton*> stages) {
 
 void PracticeLayer::addResults(std::initializer_list<Field> results) {
     for (const Field& field : results) {
-        const QString name = field.name ? QString::fromUtf8(field.name) : QString();
+        const QString name = field.name ? ui::tr(field.name) : QString();
         watch(field.control, Role::Result,
               field.control->accessibleName().isEmpty() ? name : field.control->accessibleName());
     }

@@ -44,7 +44,7 @@ public:
     // name of its own.
     struct Field {
         QWidget* control;
-        const char* name = nullptr; // UTF-8
+        const char* name = nullptr; // UTF-8, German, marked with i18n::trNoop
     };
 
     // Over the window's boards as they exist now. Create it once the boards are built
