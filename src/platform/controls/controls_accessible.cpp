@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <private/qaccessiblecache_p.h> // Qt's cache of views, to drop a watch
 
 namespace ui::accessibility {
 
@@ -211,14 +212,19 @@ void installControlInterfaces() {
 }
 
 // The view Qt made of the control goes, so that the next one asked for is made anew.
+// Qt's cache watches a control for its end anew with every view it makes of it and
+// forgets the watch only when the control ends, so a control concealed in every
+// exercise would gather watches; the old view's watch goes with the view.
 void conceal(QWidget* control, bool concealed) {
     if (control->property(Concealed).toBool() == concealed)
         return;
     installControlInterfaces();
     control->setProperty(Concealed, concealed);
     if (const QAccessible::Id id =
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)))
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control))) {
+        QObject::disconnect(control, &QObject::destroyed, QAccessibleCache::instance(), nullptr);
         QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 } // namespace ui::accessibility
