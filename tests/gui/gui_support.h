@@ -8,12 +8,15 @@
 #include "decoding_window/Unit3.h"
 #include "main_window/Unit1.h"
 #include "platform/application/application.h"
+#include "platform/application/offscreen.h"
 #include "support/stage_walk.h"
 #include "support/window_harness.h"
 #include "support/window_test.h"
 #include "transposition_window/Unit2.h"
 
+#include <QApplication>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -89,5 +92,23 @@ QList<QWidget*> namedControls(ui::Form* form);
 
 // "Eingabetext bereinigen", then "Datum, Kennsatz Zufallszahl gültig?" in the main window.
 void cleanAndDerive();
+
+} // namespace testing
+
+namespace testing {
+
+// Runs the tests of `Test` on an offscreen screen of `screen`, or of the size given
+// after --screen, which `screen` then holds: the screen is set before the application
+// object exists, whatever platform the environment names.
+template <class Test>
+int execOnScreen(int argc, char* argv[], QSize& screen) {
+    screen = ui::takeScreenOption(argc, argv, screen);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::useOffscreenScreen(screen);
+    QApplication application(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace testing

@@ -9,7 +9,6 @@
 #include "gui_support.h"
 
 #include "cipher/derivation.h"
-#include "platform/application/offscreen.h"
 #include "platform/explain/demonstration.h"
 #include "platform/explain/presentation.h"
 
@@ -566,16 +565,9 @@ private slots:
 
 } // namespace
 
-// The screen is set before the application object exists: 1024 x 768, or the size
-// after --screen.
+// 1024 x 768, or the size after --screen.
 int main(int argc, char* argv[]) {
-    screenSize = ui::takeScreenOption(argc, argv, screenSize);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::useOffscreenScreen(screenSize);
-    QApplication application(argc, argv);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    DemonstrationTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::execOnScreen<DemonstrationTest>(argc, argv, screenSize);
 }
 
 #include "test_demonstration.moc"

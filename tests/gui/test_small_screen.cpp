@@ -6,7 +6,6 @@
 // keyboard roles of the buttons and closing keep working.
 #include "gui_support.h"
 
-#include "platform/application/offscreen.h"
 #include "platform/controls/focus_frame.h"
 #include "platform/controls/help.h"
 
@@ -329,16 +328,9 @@ private slots:
     }
 };
 
-// The screen is set before the application object exists, whatever platform the
-// environment names: 1366 x 768, or the size after --screen.
+// 1366 x 768, or the size after --screen.
 int main(int argc, char* argv[]) {
-    screenSize = ui::takeScreenOption(argc, argv, screenSize);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::useOffscreenScreen(screenSize);
-    QApplication application(argc, argv);
-    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    SmallScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::execOnScreen<SmallScreenTest>(argc, argv, screenSize);
 }
 
 #include "test_small_screen.moc"
